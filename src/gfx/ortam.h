@@ -1,0 +1,43 @@
+// The thin seam between play and the platform. The game passes one Ortam down to the
+// level and quiz loops; tests fill it with an offscreen Ekran, a clock that never
+// sleeps, a silent music player and held keys of their choosing.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "gfx/ekran.h"
+
+// The four arrow keys held in this frame.
+struct Tuslar {
+    bool sol = false, sag = false, yukari = false, asagi = false;
+};
+
+class Saat {
+public:
+    virtual ~Saat() = default;
+    // Waits out the rest of the frame at `fps` frames per second.
+    virtual void tick(int fps) = 0;
+    // A fixed pause (the transition screens' two seconds).
+    virtual void bekle_ms(int ms) = 0;
+};
+
+class Muzik {
+public:
+    virtual ~Muzik() = default;
+    virtual void durdur() = 0;
+    // Loads `yol` and loops it for ever; false when that cannot be done (no file, no
+    // audio device). Silence is then what the player gets.
+    virtual bool cal_dongu(const std::string& yol) = 0;
+};
+
+struct Ortam {
+    Ekran& ekran;
+    Saat& saat;
+    Muzik& muzik;
+    std::string muzik_yolu;
+    std::function<void()> tam_ekran_toggle;
+    std::function<Tuslar()> tuslar;
+    // Asks one round of the quiz; the result is never examined by the callers.
+    std::function<bool()> soru_sor;
+};

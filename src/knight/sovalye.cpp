@@ -1,0 +1,147 @@
+// The knight's body: creation, movement by the arrow keys, damage intake, the health
+// masks and the order in which one frame advances everything the knight owns.
+#include "knight/sovalye.h"
+
+Sovalye::Sovalye(double x_, double y_) : x(x_), y(y_) {
+    for (int i = 0; i < static_cast<int>(maskeler.size()); ++i) {
+        const int ev = maske_baslangic_y + maske_aralik * i;
+        maskeler[i] = Maske{ev, ev, i < can};
+    }
+}
+
+void Sovalye::hareket_et(const Tuslar& tuslar) {
+    // While the laser fires the knight stands exactly where it is: no gravity either.
+    if (tavsan_kani_lazer_aktif) return;
+    const int s = hiz_guc_aktif ? hiz + 3 : hiz;
+
+    if (jetpack_aktif || iskender_formu) {
+        if (tuslar.sol) {
+            x -= s;
+            saga_bakiyor = false;
+        }
+        if (tuslar.sag) {
+            x += s;
+            saga_bakiyor = true;
+        }
+        if (tuslar.yukari) y -= s;
+        if (tuslar.asagi) y += s;
+        if (y < 50) y = 50;
+        if (y > YUKSEKLIK - 150) y = YUKSEKLIK - 150;
+    } else {
+        if (!hamle_aktif && !yere_vurma_aktif) {
+            if (tuslar.sol) {
+                x -= s;
+                saga_bakiyor = false;
+            }
+            if (tuslar.sag) {
+                x += s;
+                saga_bakiyor = true;
+            }
+            hareket_ediyor = tuslar.sol || tuslar.sag;
+        }
+        if (tuslar.yukari && yerde && !yere_vurma_aktif) {
+            dikey_hiz = -ziplamaGucu;
+            yerde = false;
+        }
+        dikey_hiz += yer_cekimi;
+        y += dikey_hiz;
+        // The knight's top edge rests on the ground line; its figure hangs below it.
+        if (y >= YUKSEKLIK - 100) {
+            y = YUKSEKLIK - 100;
+            dikey_hiz = 0;
+            yerde = true;
+        }
+    }
+
+    if (x < 0) x = 0;
+    if (x > GENISLIK - genislik) x = GENISLIK - genislik;
+}
+
+void Sovalye::hasar_al(int miktar) {
+    if (iskender_formu) return;
+    if (iksir_kalkan_aktif) miktar /= 10;  // amounts are never negative: this truncates
+    if (kalkan_aktif) {
+        // What the shield cannot hold is lost, never passed on to life.
+        kalkan_can -= miktar;
+        if (kalkan_can <= 0) {
+            kalkan_aktif = false;
+            kalkan_can = 0;
+        }
+        return;
+    }
+    can -= miktar;
+    if (can < 0) can = 0;
+    maske_guncelle();
+}
+
+void Sovalye::maske_guncelle() {
+    for (int i = 0; i < static_cast<int>(maskeler.size()); ++i) {
+        Maske& m = maskeler[i];
+        if (i < can) {
+            m.hedef_y = maske_baslangic_y + i * maske_aralik;
+            m.aktif = true;
+        } else {
+            // Off-screen as the window is now; a later size change does not move it.
+            m.hedef_y = YUKSEKLIK + 100;
+            m.aktif = false;
+        }
+    }
+}
+
+void Sovalye::guncelle() {
+    saldiri_ilerlet();
+    hamle_ilerlet();
+    yere_vurma_ilerlet();
+    firlatilan_kalkan_ilerlet();
+    hiz_guc_ilerlet();
+    donus_saldiri_ilerlet();
+    yemek_dolumu();
+    yurume_animasyonu();
+    iksir_kalkan_ilerlet();
+    cig_kofte_cooldown_ilerlet();
+    cig_kofte_topu_ilerlet();
+    nukleer_bomba_cooldown_ilerlet();
+    nukleer_bomba_ilerlet();
+    alevler_ilerlet();
+    maske_kaydir();
+    kunefe_cooldown_ilerlet();
+    kunefe_peynir_ilerlet();
+    kunefe_cekme_ilerlet();
+    lazer_cooldown_ilerlet();
+    cay_demi_doldur();
+    lazer_tuket();
+    manti_cooldown_ilerlet();
+    yogurt_ilerlet();
+    mantilar_ilerlet();
+    iskender_ilerlet();
+}
+
+void Sovalye::yurume_animasyonu() {
+    yurume_animasyon = (hareket_ediyor && yerde) ? (yurume_animasyon + 1) % 20 : 0;
+}
+
+void Sovalye::maske_kaydir() {
+    // Always 3 px: a mask only ever sits a multiple of 3 away from its home, so it comes
+    // to rest exactly on it.
+    for (Maske& m : maskeler) {
+        if (m.y < m.hedef_y)
+            m.y += 3;
+        else if (m.y > m.hedef_y)
+            m.y -= 3;
+    }
+}
+
+void maske_goster(Ekran& ekran, const Sovalye& oyuncu) {
+    const Renk kenar{200, 200, 200};
+    const Renk goz{50, 50, 50};
+    for (const Maske& m : oyuncu.maskeler) {
+        if (!m.aktif && m.y >= YUKSEKLIK) continue;
+        const int x = 30, y = m.y;
+        ekran.daire(BEYAZ, x, y, 15);
+        ekran.daire(kenar, x, y, 15, 2);
+        ekran.cizgi(kenar, x - 10, y - 12, x - 15, y - 20, 2);
+        ekran.cizgi(kenar, x + 10, y - 12, x + 15, y - 20, 2);
+        ekran.daire(goz, x - 5, y - 2, 3);
+        ekran.daire(goz, x + 5, y - 2, 3);
+    }
+}

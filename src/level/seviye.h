@@ -1,0 +1,65 @@
+// One level from its first frame to its result. Seviye owns everything of the level;
+// kare() runs one frame in a fixed order and returns a result once the player chose one.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "enemies/buyucu.h"
+#include "enemies/dusman.h"
+#include "gfx/ortam.h"
+#include "knight/sovalye.h"
+
+class Seviye {
+public:
+    // Set-up: a fresh knight, the level's three minis, the music, the phase flags.
+    Seviye(int bolum, Ortam& ortam);
+    Seviye(const Seviye&) = delete;
+    Seviye& operator=(const Seviye&) = delete;
+
+    // One frame: clock tick, event pass, then either the end-of-level screen or the
+    // knight, the enemies, the attack passes, the win/loss test and the drawing.
+    std::optional<BolumSonucu> kare();
+
+    // The frame's parts, also driven directly by tests and benchmarks.
+    std::optional<BolumSonucu> olay_isle(const SDL_Event& olay);
+    void oyun_adimi();  // steps 4 to 21: everything of a play frame but events and drawing
+    void ciz();         // the arena, the enemies, the knight, masks and HUD (not shown)
+
+    // Enemies of the phase (mini phase: the live minis in order; boss phase: the boss).
+    std::vector<Dusman*> hedefler() const;
+    Dusman* boss() const { return dusman; }
+
+    int bolum;
+    Ortam& ortam;
+    Sovalye oyuncu;
+    // NOTE: every enemy this level ever creates lives here until the level ends.
+    // mini_bosslar and dusman are views into it; removing a dead mini from mini_bosslar
+    // never frees it, so the knight's künefe pull and each mantı's target stay valid
+    // for the level's life.
+    std::vector<std::unique_ptr<Dusman>> dusmanlar;
+    std::vector<Dusman*> mini_bosslar;
+    Dusman* dusman = nullptr;
+    bool mini_bosslar_tamamlandi = false;
+    bool kazandi = false;
+    bool kaybetti = false;
+    bool buyucu_savasi = false;
+    std::unique_ptr<Buyucu> buyucu;
+    int buyucu_sahne_sayac = 0;
+
+private:
+    std::optional<BolumSonucu> oyun_olayi(const SDL_Event& olay);
+    void tus_basildi(SDL_Keycode tus);
+    void tus_birakildi(SDL_Keycode tus);
+    void dusman_gecisi();
+    void dondurma_testi(Dusman& d);
+    void buyucu_savasi_baslat();
+    void kazanma_kaybetme();
+    void muzik_durdur();
+};
+
+// Plays level `bolum` until the player leaves it; returns where the game goes next.
+BolumSonucu ana_oyun(int bolum, Ortam& ortam);

@@ -1,0 +1,67 @@
+// Test helpers: an offscreen stand-in for the platform (no window, a clock that never
+// sleeps, silent music, held keys chosen by the test) and real SDL events to push.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "gfx/ekran.h"
+#include "gfx/ortam.h"
+
+// SDL (dummy video) and SDL_ttf, started once for the whole test program.
+void sdl_hazirla();
+// The one font, opened once for the whole test program.
+Yazilar& test_yazilari();
+
+struct TestSaat final : Saat {
+    int tik = 0;
+    int bekleme_ms = 0;
+    void tick(int) override { ++tik; }
+    void bekle_ms(int ms) override { bekleme_ms += ms; }
+};
+
+struct TestMuzik final : Muzik {
+    int durdurma = 0;
+    int calma = 0;
+    bool basarili = false;  // as without a music file: loading fails, play goes on silent
+    void durdur() override { ++durdurma; }
+    bool cal_dongu(const std::string&) override {
+        ++calma;
+        return basarili;
+    }
+};
+
+// Everything a loop needs, offscreen. Sets GENISLIK/YUKSEKLIK to the given size and puts
+// them back to 1200 x 600 when it goes.
+class TestOrtami {
+public:
+    explicit TestOrtami(int genislik = 1200, int yukseklik = 600);
+    ~TestOrtami();
+    TestOrtami(const TestOrtami&) = delete;
+    TestOrtami& operator=(const TestOrtami&) = delete;
+
+    Ortam& ortam() { return *ortam_; }
+    Ekran& ekran() { return *ekran_; }
+    // Switches between the window size and a 1920 x 1080 "full screen", like F11.
+    void tam_ekran_toggle();
+
+    TestSaat saat;
+    TestMuzik muzik;
+    Tuslar tuslar;
+    int soru_sayisi = 0;
+    int toggle_sayisi = 0;
+
+private:
+    void yuzey_kur(int g, int h);
+    SDL_Surface* yuzey_ = nullptr;
+    std::unique_ptr<Ekran> ekran_;
+    std::unique_ptr<Ortam> ortam_;
+};
+
+// Real SDL events, pushed to the queue as the platform would deliver them.
+void olaylari_temizle();
+void tus_bas(SDL_Keycode tus, Uint16 mod = KMOD_NONE);
+void tus_birak(SDL_Keycode tus, Uint16 mod = KMOD_NONE);
+void fare_tikla(int x, int y, Uint8 dugme = SDL_BUTTON_LEFT);
+void pencere_kapat();
