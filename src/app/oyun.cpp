@@ -1,0 +1,133 @@
+#include "app/oyun.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+constexpr int KONTROL_BOYUT = 24;
+constexpr int KONTROL_Y = 450;
+constexpr int KONTROL_SATIR = 22;
+constexpr int BEKLEME_MS = 100;
+
+struct Sutun {
+    int x;
+    std::vector<const char*> satirlar;
+};
+
+// The eighth row of the first column falls below a 600-px window; in a taller full
+// screen it shows.
+const std::array<Sutun, 3> KONTROLLER = {{
+    {30,
+     {"Kontroller:", "← → : Hareket", "↑ : Zıplama", "J : Kılıç Saldırısı", "K : Kalkan (10 Can)",
+      "L : Hamle (İleri-Geri)", "H : Yere Vurma (Sersemleme)", "Ş veya S : Kalkan Fırlatma"}},
+    {400,
+     {"U : Jetpack (Sınırsız Uçuş)", "Q : Hız Gücü (5 sn, 10 sn bekleme)", "E : Dönüş Saldırısı (30 frame)",
+      "Y : Basılı Saldırı (bırakınca dönüşüm)", "C : Çiğ Köfte Topu (2 sn sonra patlar)",
+      "R : Künefe Kapanı (örümcek çeker, boss yavaşlatır)", "T : Tavşan Kanı Lazer (basılı tut, sürekli hasar)"}},
+    {750,
+     {"M : Mantı Sürüsü (5 mantı, örümcekleri yok eder)", "V : İskender Formu (can <= 3, 14 sn, uçabilir)",
+      "F : Lanet (can 1, kalkan kırılır, ilk saldırı 5x)", "X : Yemek (3 can doldurur, 3 slot)",
+      "Z : Büyücü İksiri (+50 hasar)", "W : İksir İç (30 sn %90 hasar azaltma kalkanı)", "F11 : Tam Ekran"}},
+}};
+
+struct Gecis {
+    const char* baslik;
+    Renk renk;
+    const char* alt;
+};
+
+Gecis gecis_metni(int bolum) {
+    switch (bolum) {
+        case 2: return {"BÖLÜM 2", Renk{255, 69, 0}, "Kızıl Ejderha"};
+        case 3: return {"BÖLÜM 3", Renk{218, 165, 32}, "Çöl Fırtınası İfriti"};
+        default: return {"BÖLÜM 4", Renk{50, 205, 50}, "Vahşi Orman Şamanı"};
+    }
+}
+
+// Blocks until at least one event is there, then takes everything that is waiting.
+std::vector<SDL_Event> olay_grubu_bekle() {
+    std::vector<SDL_Event> grup;
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, BEKLEME_MS)) return grup;
+    grup.push_back(e);
+    while (SDL_PollEvent(&e)) grup.push_back(e);
+    return grup;
+}
+}  // namespace
+
+void baslik_ciz(Ekran& e) {
+    e.doldur(ACIK_MAVI);
+    e.yazi_yatay_ortala("VELKARAN", 84, KOYU_KIRMIZI, 150);
+    e.yazi_yatay_ortala("Bölüm 1: Kraliçe Örümcek", 48, SIYAH, 250);
+    e.yazi_yatay_ortala("Başlamak için ENTER'a basın", 48, BEYAZ, 400);
+    bool ilk = true;
+    for (const Sutun& s : KONTROLLER) {
+        for (std::size_t r = 0; r < s.satirlar.size(); ++r) {
+            e.yazi(s.satirlar[r], KONTROL_BOYUT, ilk ? SIYAH : KOYU_GRI, s.x,
+                   KONTROL_Y + static_cast<int>(r) * KONTROL_SATIR);
+            ilk = false;
+        }
+    }
+}
+
+bool baslik_bekle(Ortam& ortam) {
+    for (;;) {
+        bool basla = false;
+        for (const SDL_Event& e : olay_grubu_bekle()) {
+            if (e.type == SDL_QUIT) return false;
+            if (e.type != SDL_KEYDOWN) continue;
+            switch (e.key.keysym.sym) {
+                case SDLK_RETURN: basla = true; break;  // the keypad's Enter is another key
+                case SDLK_ESCAPE: return false;
+                case SDLK_F11:
+                    ortam.tam_ekran_toggle();
+                    baslik_ciz(ortam.ekran);
+                    ortam.ekran.goster();
+                    break;
+                default: break;
+            }
+        }
+        if (basla) return true;
+    }
+}
+
+void gecis_ekrani(Ortam& ortam, int bolum) {
+    const Gecis g = gecis_metni(bolum);
+    Ekran& e = ortam.ekran;
+    e.doldur(SIYAH);
+    e.yazi_yatay_ortala(g.baslik, 84, g.renk, taban_bol(YUKSEKLIK, 2) - 50);
+    e.yazi_yatay_ortala(g.alt, 48, BEYAZ, taban_bol(YUKSEKLIK, 2) + 40);
+    e.goster();
+    ortam.saat.bekle_ms(2000);
+}
+
+void ana_dongu(Ortam& ortam, const SeviyeOynatici& oyna) {
+    for (;;) {
+        baslik_ciz(ortam.ekran);
+        ortam.ekran.goster();
+        if (!baslik_bekle(ortam)) return;
+
+        int mevcut_bolum = 1;
+        BolumSonucu sonuc = oyna(1, ortam);
+        for (;;) {
+            if (sonuc == BolumSonucu::en_basa_don) {
+                mevcut_bolum = 1;
+                sonuc = oyna(1, ortam);
+            } else if (sonuc == BolumSonucu::yeniden) {
+                sonuc = oyna(mevcut_bolum, ortam);
+            } else if (sonuc == BolumSonucu::bolum2 || sonuc == BolumSonucu::bolum3 || sonuc == BolumSonucu::bolum4) {
+                const int sonraki = sonuc == BolumSonucu::bolum2 ? 2 : sonuc == BolumSonucu::bolum3 ? 3 : 4;
+                gecis_ekrani(ortam, sonraki);
+                if (ortam.soru_sor) ortam.soru_sor();  // however it ends, the level starts
+                mevcut_bolum = sonraki;
+                sonuc = oyna(sonraki, ortam);
+            } else {
+                break;
+            }
+        }
+        if (sonuc == BolumSonucu::cikis) return;
+        // "menu" or a level left by ESC or closing the window: back to the title.
+    }
+}

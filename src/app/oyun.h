@@ -1,0 +1,22 @@
+// The title screen, the transition screens and the progression from level to level.
+#pragma once
+
+#include <functional>
+
+#include "gfx/ortam.h"
+
+void baslik_ciz(Ekran& ekran);
+
+// Waits on the title screen. True: Return was pressed (level 1 starts once the rest of
+// its batch is handled). False: ESC or a close request — the program ends.
+bool baslik_bekle(Ortam& ortam);
+
+// The black screen before level `bolum` (2 to 4), shown for two seconds; events that
+// arrive meanwhile stay queued for the question that follows.
+void gecis_ekrani(Ortam& ortam, int bolum);
+
+using SeviyeOynatici = std::function<BolumSonucu(int bolum, Ortam& ortam)>;
+
+// The title loop and the progression over level results; returns when the program ends.
+// `oyna` plays one level (ana_oyun; tests pass a script).
+void ana_dongu(Ortam& ortam, const SeviyeOynatici& oyna);

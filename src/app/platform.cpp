@@ -1,0 +1,113 @@
+#include "app/platform.h"
+
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+std::string asset_path(const std::string& goreli_yol) {
+    std::filesystem::path taban;
+    if (char* yol = SDL_GetBasePath()) {
+        taban = yol;
+        SDL_free(yol);
+    } else {
+        taban = std::filesystem::current_path();
+    }
+    return (taban / std::filesystem::u8path(goreli_yol)).u8string();
+}
+
+GercekSaat::GercekSaat() : frekans_(SDL_GetPerformanceFrequency()) {}
+
+void GercekSaat::tick(int fps) {
+    const Uint64 periyot = frekans_ / static_cast<Uint64>(fps);
+    Uint64 simdi = SDL_GetPerformanceCounter();
+    // After a long stall (a question, a dragged window) start a fresh rhythm rather than
+    // racing to catch up.
+    if (sonraki_ == 0 || simdi > sonraki_ + periyot) sonraki_ = simdi;
+    if (simdi < sonraki_) {
+        const Uint64 kalan_ms = (sonraki_ - simdi) * 1000 / frekans_;
+        if (kalan_ms > 1) SDL_Delay(static_cast<Uint32>(kalan_ms - 1));
+        while (SDL_GetPerformanceCounter() < sonraki_) {
+        }
+    }
+    sonraki_ += periyot;
+}
+
+void GercekSaat::bekle_ms(int ms) {
+    SDL_Delay(static_cast<Uint32>(ms));
+    sonraki_ = 0;
+}
+
+SdlMuzik::SdlMuzik() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    Mix_Init(MIX_INIT_MP3);
+    acik_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+}
+
+SdlMuzik::~SdlMuzik() {
+    if (muzik_) Mix_FreeMusic(muzik_);
+    if (acik_) Mix_CloseAudio();
+    Mix_Quit();
+}
+
+void SdlMuzik::durdur() {
+    if (acik_) Mix_HaltMusic();
+}
+
+bool SdlMuzik::cal_dongu(const std::string& yol) {
+    if (!acik_) return false;
+    Mix_HaltMusic();
+    if (muzik_) Mix_FreeMusic(muzik_);
+    muzik_ = Mix_LoadMUS(yol.c_str());
+    return muzik_ && Mix_PlayMusic(muzik_, -1) == 0;
+}
+
+Pencere::Pencere() {
+    pencere_ = SDL_CreateWindow("Velkaran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PENCERE_GENISLIK,
+                                PENCERE_YUKSEKLIK, 0);
+    if (!pencere_) throw std::runtime_error(std::string("Pencere açılamadı: ") + SDL_GetError());
+}
+
+Pencere::~Pencere() {
+    if (pencere_) SDL_DestroyWindow(pencere_);
+}
+
+namespace {
+// The window manager applies a mode switch asynchronously; wait (briefly) until the
+// window has the size we asked for, so the surface we take matches it.
+void boyutu_bekle(SDL_Window* p, int g, int h) {
+    const Uint32 son = SDL_GetTicks() + 1000;
+    int w = 0, hh = 0;
+    for (;;) {
+        SDL_PumpEvents();
+        SDL_GetWindowSize(p, &w, &hh);
+        if ((w == g && hh == h) || SDL_TICKS_PASSED(SDL_GetTicks(), son)) return;
+        SDL_Delay(5);
+    }
+}
+}  // namespace
+
+void Pencere::tam_ekran_toggle(Ekran& ekran) {
+    tam_ekran = !tam_ekran;
+    if (tam_ekran) {
+        SDL_DisplayMode mod;
+        const int ekran_no = SDL_GetWindowDisplayIndex(pencere_);
+        SDL_SetWindowFullscreen(pencere_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (SDL_GetDesktopDisplayMode(ekran_no < 0 ? 0 : ekran_no, &mod) == 0) boyutu_bekle(pencere_, mod.w, mod.h);
+    } else {
+        SDL_SetWindowFullscreen(pencere_, 0);
+        SDL_SetWindowSize(pencere_, PENCERE_GENISLIK, PENCERE_YUKSEKLIK);
+        boyutu_bekle(pencere_, PENCERE_GENISLIK, PENCERE_YUKSEKLIK);
+    }
+    SDL_Surface* yeni = SDL_GetWindowSurface(pencere_);
+    if (!yeni) throw std::runtime_error(std::string("Pencere yüzeyi alınamadı: ") + SDL_GetError());
+    ekran.yuzey_degistir(yeni);
+    GENISLIK = tam_ekran ? yeni->w : PENCERE_GENISLIK;
+    YUKSEKLIK = tam_ekran ? yeni->h : PENCERE_YUKSEKLIK;
+}
+
+Tuslar basili_oklar() {
+    const Uint8* k = SDL_GetKeyboardState(nullptr);
+    return Tuslar{k[SDL_SCANCODE_LEFT] != 0, k[SDL_SCANCODE_RIGHT] != 0, k[SDL_SCANCODE_UP] != 0,
+                  k[SDL_SCANCODE_DOWN] != 0};
+}

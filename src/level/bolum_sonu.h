@@ -1,0 +1,28 @@
+// The end-of-level screen: the outcome, its buttons, and the keys and clicks that
+// choose where the game goes next.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gfx/ortam.h"
+
+struct Dugme {
+    Kutu kutu;
+    Renk dolgu;
+    std::string etiket;
+    int etiket_y;
+    enum Tur { basla, ileri, menu, en_basa } tur;
+};
+
+// The buttons shown for this outcome, laid out from the current window size. A button
+// that is not shown does not exist for the mouse either.
+std::vector<Dugme> bolum_sonu_dugmeleri(int bolum, bool kazandi);
+
+void bolum_sonu_ciz(Ekran& ekran, int bolum, bool kazandi);
+
+// One event while the screen is shown; a result ends the level.
+std::optional<BolumSonucu> bolum_sonu_olayi(const SDL_Event& olay, int bolum, bool kazandi, Ortam& ortam);

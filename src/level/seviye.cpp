@@ -1,0 +1,231 @@
+// One level: set-up, the frame in its fixed order, the key bindings of play, the enemy
+// pass with its phase switch, win and loss, and the arena.
+#include "level/seviye.h"
+
+#include <algorithm>
+
+#include "enemies/dusmanlar.h"
+#include "level/bolum_sonu.h"
+#include "level/hud.h"
+#include "level/saldirilar.h"
+
+namespace {
+// Keys whose character matters: SDL gives a non-ASCII key its Unicode code point.
+constexpr SDL_Keycode TUS_KUCUK_S_CEDILLA = 0x15F;  // ş
+constexpr SDL_Keycode TUS_BUYUK_S_CEDILLA = 0x15E;  // Ş
+
+bool d_tusu(SDL_Keycode t) { return t == SDLK_d; }  // Shift+D arrives as the same key
+bool s_tusu(SDL_Keycode t) { return t == SDLK_s || t == TUS_KUCUK_S_CEDILLA || t == TUS_BUYUK_S_CEDILLA; }
+}  // namespace
+
+Seviye::Seviye(int bolum_, Ortam& ortam_) : bolum(bolum_), ortam(ortam_), oyuncu(100, YUKSEKLIK - 200) {
+    for (int i = 0; i < 3; ++i) {
+        const Nokta p = mini_baslangic(bolum, i);
+        dusmanlar.push_back(mini_dusman_olustur(bolum, p.x, p.y));
+        mini_bosslar.push_back(dusmanlar.back().get());
+    }
+    // Stop, load, loop: the first step that fails leaves the level silent.
+    try {
+        ortam.muzik.durdur();
+        ortam.muzik.cal_dongu(ortam.muzik_yolu);
+    } catch (...) {
+    }
+}
+
+void Seviye::muzik_durdur() {
+    try {
+        ortam.muzik.durdur();
+    } catch (...) {
+    }
+}
+
+std::optional<BolumSonucu> Seviye::kare() {
+    try {
+        ortam.saat.tick(FPS);
+    } catch (...) {
+    }
+
+    // Everything pending is fetched at once; a result drops the rest of the batch.
+    std::vector<SDL_Event> olaylar;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) olaylar.push_back(e);
+    for (const SDL_Event& olay : olaylar)
+        if (auto sonuc = olay_isle(olay)) return sonuc;
+
+    if (kazandi || kaybetti) {
+        bolum_sonu_ciz(ortam.ekran, bolum, kazandi);
+        ortam.ekran.goster();
+        return std::nullopt;
+    }
+    oyun_adimi();
+    ciz();
+    ortam.ekran.goster();
+    return std::nullopt;
+}
+
+std::optional<BolumSonucu> Seviye::olay_isle(const SDL_Event& olay) {
+    if (kazandi || kaybetti) return bolum_sonu_olayi(olay, bolum, kazandi, ortam);
+    return oyun_olayi(olay);
+}
+
+std::optional<BolumSonucu> Seviye::oyun_olayi(const SDL_Event& olay) {
+    if (olay.type == SDL_QUIT || (olay.type == SDL_KEYDOWN && olay.key.keysym.sym == SDLK_ESCAPE)) {
+        muzik_durdur();
+        return BolumSonucu::iptal;
+    }
+    // A failing operation abandons this one event only.
+    try {
+        // Held keys repeat in SDL; a move starts on the press itself, once.
+        if (olay.type == SDL_KEYDOWN && !olay.key.repeat) tus_basildi(olay.key.keysym.sym);
+        if (olay.type == SDL_KEYUP) tus_birakildi(olay.key.keysym.sym);
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+void Seviye::tus_basildi(SDL_Keycode tus) {
+    if (tus == SDLK_F11) {
+        ortam.tam_ekran_toggle();
+    } else if (tus == SDLK_j) {
+        oyuncu.saldiri_baslat();
+    } else if (tus == SDLK_k) {
+        oyuncu.kalkan_ac();
+    } else if (tus == SDLK_l) {
+        oyuncu.hamle_baslat();
+    } else if (tus == SDLK_h) {
+        oyuncu.yere_vurma_baslat();
+    } else if (tus == SDLK_q) {
+        oyuncu.hiz_guc_baslat();
+    } else if (tus == SDLK_e) {
+        oyuncu.donus_saldiri_baslat();
+    } else if (tus == SDLK_y) {
+        oyuncu.y_saldiri_baslat();
+    } else if (tus == SDLK_u) {
+        oyuncu.jetpack_toggle();
+    } else if (d_tusu(tus)) {
+        oyuncu.nukleer_bomba_firlat();
+    } else if (tus == SDLK_c) {
+        oyuncu.cig_kofte_birak();
+    } else if (tus == SDLK_v) {
+        oyuncu.iskender_donus();
+    } else if (tus == SDLK_z && !buyucu_savasi && !kazandi && !kaybetti) {
+        buyucu_savasi_baslat();
+    } else if (tus == SDLK_w) {
+        oyuncu.iksir_ic();
+    } else if (tus == SDLK_r) {
+        oyuncu.kunefe_firlat();
+    } else if (tus == SDLK_t) {
+        oyuncu.tavsan_kani_lazer_baslat();
+    } else if (tus == SDLK_m) {
+        oyuncu.manti_surusu_cagir();
+    }
+}
+
+void Seviye::tus_birakildi(SDL_Keycode tus) {
+    // Food, the curse and the shield throw act on release.
+    if (tus == SDLK_y) {
+        oyuncu.y_saldiri_birak();
+    } else if (tus == SDLK_t) {
+        oyuncu.tavsan_kani_lazer_birak();
+    } else if (tus == SDLK_x) {
+        oyuncu.yemek_kullan();
+    } else if (tus == SDLK_f) {
+        oyuncu.lanet_baslat();
+    } else if (s_tusu(tus)) {
+        oyuncu.kalkan_firlat();
+    }
+}
+
+void Seviye::buyucu_savasi_baslat() {
+    buyucu_savasi = true;
+    buyucu = std::make_unique<Buyucu>(taban_bol(GENISLIK, 2), taban_bol(YUKSEKLIK, 2));
+    buyucu_sahne_sayac = 0;
+    oyuncu.buyucu_iksir_al();
+}
+
+void Seviye::dondurma_testi(Dusman& d) {
+    if (d.kunefe_yavaslama && *d.kunefe_yavaslama > 0) {
+        --*d.kunefe_yavaslama;
+        if (*d.kunefe_yavaslama > 0) return;
+    }
+    d.guncelle(oyuncu);
+}
+
+void Seviye::dusman_gecisi() {
+    if (buyucu_savasi) {
+        // The level's own enemies are set aside: not updated, not removed, no phase switch.
+        buyucu_savasi_gecisi(*this);
+        return;
+    }
+    if (!mini_bosslar_tamamlandi) {
+        const std::vector<Dusman*> kopya = mini_bosslar;
+        for (Dusman* d : kopya) {
+            dondurma_testi(*d);
+            if (d->can <= 0) mini_bosslar.erase(std::find(mini_bosslar.begin(), mini_bosslar.end(), d));
+        }
+        if (mini_bosslar.empty()) {
+            // The boss enters now: later steps of this frame already see the boss phase,
+            // but its first update comes in the next frame.
+            mini_bosslar_tamamlandi = true;
+            dusmanlar.push_back(boss_olustur(bolum));
+            dusman = dusmanlar.back().get();
+        }
+        return;
+    }
+    if (dusman) dondurma_testi(*dusman);
+}
+
+void Seviye::kazanma_kaybetme() {
+    if (mini_bosslar_tamamlandi && dusman && dusman->can <= 0) kazandi = true;
+    if (oyuncu.can <= 0) kaybetti = true;
+}
+
+void Seviye::oyun_adimi() {
+    // A failure in the knight's move skips its update; either is forgotten by next frame.
+    try {
+        const Tuslar tuslar = ortam.tuslar ? ortam.tuslar() : Tuslar{};
+        oyuncu.hareket_et(tuslar);
+        oyuncu.guncelle();
+    } catch (...) {
+    }
+    dusman_gecisi();
+    kilic_minilere(*this);
+    kilic_boss(*this);
+    yere_vurma_sersemletmesi(*this);
+    kalkan_boss(*this);
+    mini_mermileri(*this);
+    nukleer_ates(*this);
+    boss_mermileri(*this);
+    donus_saldirisi(*this);
+    y_aurasi(*this);
+    cig_kofte_patlamasi(*this);
+    iskender_temasi(*this);
+    kunefe_yakalama(*this);
+    kilic_cekilen_dusmana(*this);
+    tavsan_kani_lazeri(*this);
+    manti_surusu(*this);
+    kazanma_kaybetme();
+}
+
+void Seviye::ciz() {
+    Ekran& e = ortam.ekran;
+    e.doldur(ACIK_MAVI);
+    e.dikdortgen(KOYU_YESIL, 0, YUKSEKLIK - 100, GENISLIK, 100);
+    e.dikdortgen(KAHVERENGI, 0, YUKSEKLIK - 100, GENISLIK, 10);
+    if (buyucu_savasi && buyucu) {
+        buyucu->ciz(e);
+    } else if (!mini_bosslar_tamamlandi) {
+        for (const Dusman* d : mini_bosslar) d->ciz(e);
+    } else if (dusman) {
+        dusman->ciz(e);
+    }
+    oyuncu.ciz(e);
+    maske_goster(e, oyuncu);
+    hud_ciz(e, *this);
+}
+
+BolumSonucu ana_oyun(int bolum, Ortam& ortam) {
+    Seviye seviye(bolum, ortam);
+    for (;;)
+        if (auto sonuc = seviye.kare()) return *sonuc;
+}

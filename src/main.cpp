@@ -1,0 +1,56 @@
+// Velkaran: start-up, then the title screen and the levels until the player leaves.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <exception>
+
+#include "app/oyun.h"
+#include "app/platform.h"
+#include "level/seviye.h"
+#include "quiz/soru_ekrani.h"
+#include "quiz/soru_havuzu.h"
+
+int main(int, char**) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "velkaran: SDL başlatılamadı: %s\n", SDL_GetError());
+        return 1;
+    }
+    int cikis_kodu = 0;
+    try {
+        if (TTF_Init() != 0) throw FontHatasi(std::string("SDL_ttf başlatılamadı: ") + TTF_GetError());
+        // The font comes first: without it there is nothing to show, so we stop before a
+        // window opens.
+        Yazilar yazilar;
+        SdlMuzik muzik;
+
+        GENISLIK = PENCERE_GENISLIK;
+        YUKSEKLIK = PENCERE_YUKSEKLIK;
+        tam_ekran = false;
+        Pencere pencere;
+        Ekran ekran(pencere.yuzey(), yazilar, pencere.sdl());
+
+        URETILMIS_SORULAR = soru_havuzu_olustur(100);
+        URETILMIS_INDEX = 0;
+        GercekSaat saat;
+
+        Ortam ortam{ekran,
+                    saat,
+                    muzik,
+                    asset_path(std::string("assets/") + MUZIK_DOSYASI),
+                    [&] { pencere.tam_ekran_toggle(ekran); },
+                    basili_oklar,
+                    {}};
+        ortam.soru_sor = [&] { return soruyu_sor(ortam); };
+        ana_dongu(ortam, ana_oyun);
+    } catch (const FontHatasi& h) {
+        std::fprintf(stderr, "velkaran: %s\n", h.what());
+        cikis_kodu = 2;
+    } catch (const std::exception& h) {
+        std::fprintf(stderr, "velkaran: %s\n", h.what());
+        cikis_kodu = 1;
+    }
+    TTF_Quit();
+    SDL_Quit();
+    return cikis_kodu;
+}
