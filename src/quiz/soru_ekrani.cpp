@@ -1,0 +1,121 @@
+#include "quiz/soru_ekrani.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int PANEL_X = 100;
+constexpr int PANEL_Y = 80;
+constexpr int PANEL_YAN_PAY = 200;  // 100 px on each side
+constexpr int PANEL_ALT_PAY = 200;  // 80 above, 120 below
+constexpr int PANEL_KENAR = 3;
+constexpr int SORU_BOYUT = 40;
+constexpr int SECENEK_BOYUT = 36;
+constexpr int BILGI_BOYUT = 28;
+constexpr int SATIR_ARALIK = 40;
+constexpr int HAVUZ_ADET = 100;
+// The screen only waits for a key, so it sleeps in the event queue instead of spinning a
+// core; the timeout just repaints now and then (after an expose, say).
+constexpr int BEKLEME_MS = 100;
+
+enum class Sonuc { bekle, cevap, cik };
+
+// One batch: every event waiting at this moment, oldest first. The first pass of a
+// question does not wait, so the question is on screen at once.
+void parti_al(bool bekle, std::vector<SDL_Event>& parti) {
+    parti.clear();
+    SDL_Event e;
+    if (bekle) {
+        if (!SDL_WaitEventTimeout(&e, BEKLEME_MS)) return;
+        parti.push_back(e);
+    }
+    // SDL_PollEvent stops at the end of the events pumped for this poll cycle, so events
+    // that arrive while we work here wait for the next batch.
+    while (SDL_PollEvent(&e)) parti.push_back(e);
+}
+
+// The whole batch has already left the queue, so a return here drops the rest of it.
+Sonuc parti_isle(const std::vector<SDL_Event>& parti, char& cevap) {
+    Sonuc s = Sonuc::bekle;
+    for (const SDL_Event& e : parti) {
+        if (e.type == SDL_QUIT) return Sonuc::cik;
+        if (e.type != SDL_KEYDOWN) continue;
+        const SDL_Keycode tus = e.key.keysym.sym;
+        if (tus == SDLK_ESCAPE) return Sonuc::cik;
+        // The key symbol is the small letter whatever Shift and Caps Lock say.
+        if (tus >= SDLK_a && tus <= SDLK_d) {
+            cevap = static_cast<char>('A' + (tus - SDLK_a));
+            s = Sonuc::cevap;
+        }
+    }
+    return s;
+}
+
+}  // namespace
+
+void soru_ekrani_ciz(Ekran& ekran, const Soru& soru, bool bilgi) {
+    const int panel_g = GENISLIK - PANEL_YAN_PAY;
+    const int panel_h = YUKSEKLIK - PANEL_ALT_PAY;
+    ekran.doldur(SORU_ARKA_PLAN);
+    ekran.dikdortgen(SORU_PANEL, PANEL_X, PANEL_Y, panel_g, panel_h);
+    ekran.dikdortgen(BEYAZ, PANEL_X, PANEL_Y, panel_g, panel_h, PANEL_KENAR);
+
+    // Each line as it is; a line longer than the panel simply runs past its border.
+    int y = PANEL_Y + 30;
+    std::string::size_type bas = 0;
+    while (true) {
+        const auto son = soru.soru.find('\n', bas);
+        ekran.yazi(soru.soru.substr(bas, son - bas), SORU_BOYUT, BEYAZ, PANEL_X + 20, y);
+        if (son == std::string::npos) break;
+        bas = son + 1;
+        y += SATIR_ARALIK;
+    }
+
+    for (int i = 0; i < 4; ++i)
+        ekran.yazi(soru.secenekler[static_cast<std::size_t>(i)], SECENEK_BOYUT, SORU_SECENEK, PANEL_X + 40,
+                   PANEL_Y + 120 + SATIR_ARALIK * i);
+
+    const int alt_y = PANEL_Y + panel_h - 50;
+    if (bilgi)
+        ekran.yazi(SORU_YANLIS_BILGISI, BILGI_BOYUT, SORU_UYARI, PANEL_X + 20, alt_y);
+    else
+        ekran.yazi(SORU_IPUCU, BILGI_BOYUT, BEYAZ, PANEL_X + 20, alt_y);
+}
+
+bool soruyu_sor(Ortam& ortam) {
+    // Once a wrong answer is given, the notice replaces the hint for the rest of the call.
+    bool bilgi = false;
+    std::vector<SDL_Event> parti;
+    while (true) {
+        if (URETILMIS_SORULAR.empty()) {
+            URETILMIS_SORULAR = soru_havuzu_olustur(HAVUZ_ADET);
+            URETILMIS_INDEX = 0;
+        }
+        const int adet = static_cast<int>(URETILMIS_SORULAR.size());
+        if (URETILMIS_INDEX < 0 || URETILMIS_INDEX >= adet) URETILMIS_INDEX = 0;
+        const Soru soru = URETILMIS_SORULAR[static_cast<std::size_t>(URETILMIS_INDEX)];
+        URETILMIS_INDEX = (URETILMIS_INDEX + 1) % adet;
+        const char dogru = soru.dogru.empty()
+                               ? '\0'
+                               : static_cast<char>(std::toupper(static_cast<unsigned char>(soru.dogru[0])));
+
+        char cevap = '\0';
+        bool ilk_gecis = true;
+        Sonuc s = Sonuc::bekle;
+        while (s != Sonuc::cevap) {
+            parti_al(!ilk_gecis, parti);
+            s = parti_isle(parti, cevap);
+            if (s == Sonuc::cik) return false;
+            ilk_gecis = false;
+            // Drawn after every batch, the one with the answer included.
+            soru_ekrani_ciz(ortam.ekran, soru, bilgi);
+            ortam.ekran.goster();
+        }
+        if (cevap == dogru) return true;
+        bilgi = true;
+    }
+}
