@@ -249,6 +249,15 @@ TEST(SoruEkraniSatirlar, IkiSatirliSoru) {
     ASSERT_NE(iki_satir, nullptr);
 
     soru_ekrani_ciz(e, *iki_satir, false);
+    // The topmost white row of each line: the second stands 40 px under the first.
+    auto ust_satir = [&e](int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+            if (renk_say(e, BEYAZ, 110, y, 1090, y + 1) > 0) return y;
+        return -1;
+    };
+    const int ust1 = ust_satir(105, 150), ust2 = ust_satir(145, 190);
+    EXPECT_GE(ust1, 110);
+    EXPECT_NEAR(ust2 - ust1, 40, 1) << ust1 << " " << ust2;
     int sol = 0;
     EXPECT_GT(renk_say(e, BEYAZ, 110, 110, 1090, 150, &sol), 0);
     EXPECT_TRUE(sol >= 120 && sol < 130) << sol;
