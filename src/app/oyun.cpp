@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <array>
-#include <vector>
 
 namespace {
 constexpr int KONTROL_BOYUT = 24;
@@ -72,25 +71,30 @@ void baslik_ciz(Ekran& e) {
     }
 }
 
-bool baslik_bekle(Ortam& ortam) {
-    for (;;) {
-        bool basla = false;
-        for (const SDL_Event& e : olay_grubu_bekle()) {
-            if (e.type == SDL_QUIT) return false;
-            if (e.type != SDL_KEYDOWN) continue;
-            switch (e.key.keysym.sym) {
-                case SDLK_RETURN: basla = true; break;  // the keypad's Enter is another key
-                case SDLK_ESCAPE: return false;
-                case SDLK_F11:
-                    ortam.tam_ekran_toggle();
-                    baslik_ciz(ortam.ekran);
-                    ortam.ekran.goster();
-                    break;
-                default: break;
-            }
+std::optional<bool> baslik_olaylari(Ortam& ortam, const std::vector<SDL_Event>& grup) {
+    bool basla = false;
+    for (const SDL_Event& e : grup) {
+        if (e.type == SDL_QUIT) return false;
+        if (e.type != SDL_KEYDOWN) continue;
+        switch (e.key.keysym.sym) {
+            case SDLK_RETURN: basla = true; break;  // the keypad's Enter is another key
+            case SDLK_ESCAPE: return false;
+            case SDLK_F11:
+                ortam.tam_ekran_toggle();
+                baslik_ciz(ortam.ekran);
+                ortam.ekran.goster();
+                break;
+            default: break;
         }
-        if (basla) return true;
     }
+    // Return ends the wait only once the rest of its batch has been handled.
+    if (basla) return true;
+    return std::nullopt;
+}
+
+bool baslik_bekle(Ortam& ortam) {
+    for (;;)
+        if (auto karar = baslik_olaylari(ortam, olay_grubu_bekle())) return *karar;
 }
 
 void gecis_ekrani(Ortam& ortam, int bolum) {

@@ -1,7 +1,11 @@
 // The title screen, the transition screens and the progression from level to level.
 #pragma once
 
+#include <SDL.h>
+
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "gfx/ortam.h"
 
@@ -10,6 +14,8 @@ void baslik_ciz(Ekran& ekran);
 // Waits on the title screen. True: Return was pressed (level 1 starts once the rest of
 // its batch is handled). False: ESC or a close request — the program ends.
 bool baslik_bekle(Ortam& ortam);
+// One batch of events on the title screen: true to start, false to end, nothing to wait on.
+std::optional<bool> baslik_olaylari(Ortam& ortam, const std::vector<SDL_Event>& grup);
 
 // The black screen before level `bolum` (2 to 4), shown for two seconds; events that
 // arrive meanwhile stay queued for the question that follows.
