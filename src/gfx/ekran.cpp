@@ -65,12 +65,11 @@ Ekran::~Ekran() {
 }
 
 void Ekran::onbellek_temizle() {
-    for (auto& [k, d] : onbellek_) SDL_DestroyTexture(d.doku);
+    for (auto& [k, d] : onbellek_) SDL_FreeSurface(d.yuzey);
     onbellek_.clear();
 }
 
 void Ekran::yuzey_degistir(SDL_Surface* yuzey) {
-    onbellek_temizle();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     yuzey_ = yuzey;
     renderer_ = SDL_CreateSoftwareRenderer(yuzey_);
@@ -199,11 +198,9 @@ Ekran::Doku& Ekran::doku_al(const std::string& metin, int nominal, Renk r) {
     if (!metin.empty()) {
         SDL_Surface* s = TTF_RenderUTF8_Blended(yazilar_.font(nominal), metin.c_str(), SDL_Color{r.r, r.g, r.b, 255});
         if (s) {
-            d.doku = SDL_CreateTextureFromSurface(renderer_, s);
-            d.g = s->w;
-            d.h = s->h;
-            SDL_FreeSurface(s);
-            if (d.doku) SDL_SetTextureBlendMode(d.doku, SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceRLE(s, 1);
+            d = Doku{s, s->w, s->h};
         }
     }
     return onbellek_.emplace(std::move(anahtar), d).first->second;
@@ -218,9 +215,11 @@ Boyut Ekran::yazi_boyutu(const std::string& metin, int nominal) {
 
 void Ekran::yazi(const std::string& metin, int nominal, Renk r, double x, double y) {
     Doku& d = doku_al(metin, nominal, r);
-    if (!d.doku) return;
+    if (!d.yuzey) return;
+    // Shapes queued in the renderer go first, so that text keeps its place in the order.
+    SDL_RenderFlush(renderer_);
     SDL_Rect hedef{kes(x), kes(y), d.g, d.h};
-    SDL_RenderCopy(renderer_, d.doku, nullptr, &hedef);
+    SDL_BlitSurface(d.yuzey, nullptr, yuzey_, &hedef);
 }
 
 void Ekran::yazi_yatay_ortala(const std::string& metin, int nominal, Renk r, double y) {

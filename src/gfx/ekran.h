@@ -62,7 +62,7 @@ public:
     Ekran& operator=(const Ekran&) = delete;
 
     // After a full-screen switch the old window surface is gone: the renderer is rebuilt
-    // on the new one, and the cached text textures with it.
+    // on the new one. Cached text does not depend on the renderer and stays.
     void yuzey_degistir(SDL_Surface* yuzey);
 
     int genislik() const { return yuzey_->w; }
@@ -94,8 +94,10 @@ public:
     std::size_t onbellek_boyutu() const { return onbellek_.size(); }
 
 private:
+    // Rendered text kept as an RLE-encoded alpha surface: blitting skips the transparent
+    // runs, which is most of a line's box.
     struct Doku {
-        SDL_Texture* doku;
+        SDL_Surface* yuzey;
         int g, h;
     };
     Doku& doku_al(const std::string& metin, int nominal, Renk r);
