@@ -20,6 +20,7 @@ constexpr int PENCERE_YUKSEKLIK = 600;
 struct Renk {
     std::uint8_t r, g, b;
     bool operator==(const Renk& o) const { return r == o.r && g == o.g && b == o.b; }
+    bool operator!=(const Renk& o) const { return !(*this == o); }
 };
 
 inline constexpr Renk BEYAZ{255, 255, 255};
