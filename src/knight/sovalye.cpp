@@ -14,7 +14,8 @@ void Sovalye::hareket_et(const Tuslar& tuslar) {
     if (tavsan_kani_lazer_aktif) return;
     const int s = hiz_guc_aktif ? hiz + 3 : hiz;
 
-    if (jetpack_aktif || iskender_formu) {
+    // Left is tested first, so with both held the steps cancel and the knight faces right.
+    auto yatay = [&] {
         if (tuslar.sol) {
             x -= s;
             saga_bakiyor = false;
@@ -23,20 +24,17 @@ void Sovalye::hareket_et(const Tuslar& tuslar) {
             x += s;
             saga_bakiyor = true;
         }
+    };
+
+    if (jetpack_aktif || iskender_formu) {
+        yatay();
         if (tuslar.yukari) y -= s;
         if (tuslar.asagi) y += s;
         if (y < 50) y = 50;
         if (y > YUKSEKLIK - 150) y = YUKSEKLIK - 150;
     } else {
         if (!hamle_aktif && !yere_vurma_aktif) {
-            if (tuslar.sol) {
-                x -= s;
-                saga_bakiyor = false;
-            }
-            if (tuslar.sag) {
-                x += s;
-                saga_bakiyor = true;
-            }
+            yatay();
             hareket_ediyor = tuslar.sol || tuslar.sag;
         }
         if (tuslar.yukari && yerde && !yere_vurma_aktif) {
