@@ -32,7 +32,7 @@ oturum_kapat() {
     fi
 }
 trap oturum_kapat EXIT
-trap 'exit 130' INT TERM
+trap 'exit 130' INT TERM HUP PIPE
 
 simdi_ms() { date +%s%3N; }
 
