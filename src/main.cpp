@@ -12,6 +12,12 @@
 #include "quiz/soru_havuzu.h"
 
 int main(int, char**) {
+    // We draw in software on the window surface; presenting it through a GL texture only
+    // loads a GL stack at start-up and costs a copy every frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A TERM or Ctrl+C from outside ends the program instead of posing as a window close,
+    // which the quiz and play would swallow.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "velkaran: SDL başlatılamadı: %s\n", SDL_GetError());
         return 1;

@@ -75,6 +75,12 @@ std::optional<bool> baslik_olaylari(Ortam& ortam, const std::vector<SDL_Event>& 
     bool basla = false;
     for (const SDL_Event& e : grup) {
         if (e.type == SDL_QUIT) return false;
+        // A window uncovered or restored shows the same title again rather than black.
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            baslik_ciz(ortam.ekran);
+            ortam.ekran.goster();
+            continue;
+        }
         if (e.type != SDL_KEYDOWN) continue;
         switch (e.key.keysym.sym) {
             case SDLK_RETURN: basla = true; break;  // the keypad's Enter is another key

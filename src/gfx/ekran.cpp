@@ -29,6 +29,29 @@ std::string font_bul() {
         "Aranan ilk yer: /usr/share/fonts/truetype/freefont/FreeSansBold.ttf");
 }
 
+// Decodes the next code point of a UTF-8 string; malformed bytes count as themselves.
+Uint32 sonraki_harf(const std::string& s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i++]);
+    int ek = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    Uint32 c = ek == 3 ? (b & 0x07) : ek == 2 ? (b & 0x0F) : ek == 1 ? (b & 0x1F) : b;
+    for (; ek > 0 && i < s.size(); --ek) c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    return c;
+}
+
+// How far the line's glyphs reach above the font's ascent (the dot of "İ"). SDL_ttf makes
+// such a line taller at the top; drawing it that much higher keeps every line's baseline
+// at the same place.
+int ust_tasma(TTF_Font* f, const std::string& metin) {
+    const int ascent = TTF_FontAscent(f);
+    int en_ust = ascent;
+    for (std::size_t i = 0; i < metin.size();) {
+        int minx, maxx, miny, maxy, ilerleme;
+        if (TTF_GlyphMetrics32(f, sonraki_harf(metin, i), &minx, &maxx, &miny, &maxy, &ilerleme) == 0)
+            en_ust = std::max(en_ust, maxy);
+    }
+    return en_ust - ascent;
+}
+
 }  // namespace
 
 Yazilar::Yazilar() : Yazilar(font_bul()) {}
@@ -43,7 +66,9 @@ Yazilar::~Yazilar() {
     for (auto& [boyut, f] : fontlar_) TTF_CloseFont(f);
 }
 
-int Yazilar::punto(int nominal) { return static_cast<int>(nominal * 0.69); }
+// 0.58 keeps every line in its row (24 -> 13 pt with 15-px lines) and, unlike larger
+// sizes, keeps the long entries of the title's controls columns clear of the next column.
+int Yazilar::punto(int nominal) { return static_cast<int>(nominal * 0.58); }
 
 TTF_Font* Yazilar::font(int nominal) {
     auto it = fontlar_.find(nominal);
@@ -194,13 +219,13 @@ Ekran::Doku& Ekran::doku_al(const std::string& metin, int nominal, Renk r) {
     if (it != onbellek_.end()) return it->second;
     // Countdown texts keep producing new strings; start over rather than grow for ever.
     if (onbellek_.size() >= 1024) onbellek_temizle();
-    Doku d{nullptr, 0, 0};
+    Doku d{nullptr, 0, 0, 0};
     if (!metin.empty()) {
         SDL_Surface* s = TTF_RenderUTF8_Blended(yazilar_.font(nominal), metin.c_str(), SDL_Color{r.r, r.g, r.b, 255});
         if (s) {
             SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
             SDL_SetSurfaceRLE(s, 1);
-            d = Doku{s, s->w, s->h};
+            d = Doku{s, s->w, s->h, ust_tasma(yazilar_.font(nominal), metin)};
         }
     }
     return onbellek_.emplace(std::move(anahtar), d).first->second;
@@ -218,7 +243,7 @@ void Ekran::yazi(const std::string& metin, int nominal, Renk r, double x, double
     if (!d.yuzey) return;
     // Shapes queued in the renderer go first, so that text keeps its place in the order.
     SDL_RenderFlush(renderer_);
-    SDL_Rect hedef{kes(x), kes(y), d.g, d.h};
+    SDL_Rect hedef{kes(x), kes(y) - d.ust, d.g, d.h};
     SDL_BlitSurface(d.yuzey, nullptr, yuzey_, &hedef);
 }
 

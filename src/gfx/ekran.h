@@ -35,8 +35,9 @@ public:
     TTF_Font* font(int nominal);
     const std::string& yol() const { return yol_; }
 
-    // Nominal sizes (24 to 84) map to point sizes so that lines fit their rows: 24 in the
-    // 22-px rows of the controls list, 32 in the 35-px HUD rows, 40 and 36 in 40-px rows.
+    // Nominal sizes (24 to 84) map to point sizes by one rule so that lines fit their rows:
+    // 24 in the 22-px rows of the controls list, 32 in the 35-px HUD rows, 40 and 36 in
+    // 40-px rows.
     static int punto(int nominal);
 
 private:
@@ -99,6 +100,7 @@ private:
     struct Doku {
         SDL_Surface* yuzey;
         int g, h;
+        int ust;  // rows above the usual top (see ust_tasma)
     };
     Doku& doku_al(const std::string& metin, int nominal, Renk r);
     void renk_ayarla(Renk r);

@@ -216,7 +216,9 @@ TEST_F(SaldiriTest, TheBombWinsLevelOneFromItsMiniPhase) {
         const bool once = s->mini_bosslar_tamamlandi;
         s->kare();
         if (s->oyuncu.nukleer_bomba && s->oyuncu.nukleer_bomba->patladi && patlama < 0) patlama = kare;
-        if (!once && s->mini_bosslar_tamamlandi) EXPECT_EQ(kare, patlama + 9 + 1) << "first strike, then removal";
+        if (!once && s->mini_bosslar_tamamlandi) {
+            EXPECT_EQ(kare, patlama + 9 + 1) << "first strike, then removal";
+        }
     }
     EXPECT_EQ(patlama, 110);
     EXPECT_TRUE(s->kazandi);
@@ -322,10 +324,11 @@ TEST_F(SaldiriTest, IskenderPlateKillsSpidersAndTakesFivePerFrameFromOthers) {
         s->oyuncu.iskender_formu = true;
         iskender_temasi(*s);
         iskender_temasi(*s);
-        if (r.beklenen_kayip < 0)
+        if (r.beklenen_kayip < 0) {
             EXPECT_EQ(d->can, 0) << r.bolum;
-        else
+        } else {
             EXPECT_EQ(once - d->can, r.beklenen_kayip) << r.bolum;
+        }
     }
 }
 

@@ -21,13 +21,17 @@ void degismezleri_denetle(const Seviye& s) {
     ASSERT_LE(o.yurume_animasyon, 19);
     ASSERT_GE(o.kalkan_can, 0);
     ASSERT_LE(o.yemek_adet, o.yemek_max);
-    for (int i = 0; i < 10; ++i) ASSERT_EQ(o.maskeler[i].aktif, i < o.can);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(o.maskeler[i].aktif, i < o.can);
+    }
     for (const auto& d : s.dusmanlar) {
         ASSERT_GE(d->can, 0);
         ASSERT_LE(d->can, d->max_can);
     }
     ASSERT_EQ(s.buyucu_savasi, static_cast<bool>(s.buyucu));
-    if (!s.mini_bosslar_tamamlandi) ASSERT_EQ(s.dusman, nullptr);
+    if (!s.mini_bosslar_tamamlandi) {
+        ASSERT_EQ(s.dusman, nullptr);
+    }
 }
 
 TEST(Soak, RandomKeysInEveryLevel) {
