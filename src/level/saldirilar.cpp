@@ -34,8 +34,7 @@ std::optional<Darbe> kilic_darbesi(const Sovalye& o) {
     return std::nullopt;
 }
 
-bool kilic_ucu_degiyor(const Sovalye& o, const Dusman& d) {
-    const KilicUcu u = o.kilic_ucu_al();
+bool kilic_ucu_degiyor(const KilicUcu& u, const Dusman& d) {
     return carpiyor(u.uc_x - UC_KUTU / 2, u.uc_y - UC_KUTU / 2, UC_KUTU, UC_KUTU, d);
 }
 
@@ -51,15 +50,16 @@ void kilic_minilere(Seviye& s) {
     Sovalye& o = s.oyuncu;
     if (!o.saldiri_animasyonu && !o.hamle_aktif) return;
     // The tip is taken once for the whole walk; a curse is spent on the first mini hit.
+    const KilicUcu uc = o.kilic_ucu_al();
     for (Dusman* d : s.mini_bosslar)
-        if (kilic_ucu_degiyor(o, *d)) kilic_vurusu(o, *d);
+        if (kilic_ucu_degiyor(uc, *d)) kilic_vurusu(o, *d);
 }
 
 void kilic_boss(Seviye& s) {
     if (!s.mini_bosslar_tamamlandi || !s.dusman) return;
     Sovalye& o = s.oyuncu;
     if (!o.saldiri_animasyonu && !o.hamle_aktif) return;
-    if (kilic_ucu_degiyor(o, *s.dusman)) kilic_vurusu(o, *s.dusman);
+    if (kilic_ucu_degiyor(o.kilic_ucu_al(), *s.dusman)) kilic_vurusu(o, *s.dusman);
 }
 
 void yere_vurma_sersemletmesi(Seviye& s) {
@@ -96,7 +96,7 @@ void kilic_cekilen_dusmana(Seviye& s) {
     if (!o.kunefe_cekilen_dusman) return;
     if (!o.saldiri_animasyonu && !o.hamle_aktif) return;
     // A second blow on top of the mini pass; it never spends the curse.
-    if (kilic_ucu_degiyor(o, *o.kunefe_cekilen_dusman)) kilic_vurusu(o, *o.kunefe_cekilen_dusman, false);
+    if (kilic_ucu_degiyor(o.kilic_ucu_al(), *o.kunefe_cekilen_dusman)) kilic_vurusu(o, *o.kunefe_cekilen_dusman, false);
 }
 
 void buyucu_savasi_gecisi(Seviye& s) {
@@ -104,7 +104,7 @@ void buyucu_savasi_gecisi(Seviye& s) {
     Buyucu& b = *s.buyucu;
     Sovalye& o = s.oyuncu;
     b.guncelle(o);
-    if ((o.saldiri_animasyonu || o.hamle_aktif) && kilic_ucu_degiyor(o, b)) kilic_vurusu(o, b);
+    if ((o.saldiri_animasyonu || o.hamle_aktif) && kilic_ucu_degiyor(o.kilic_ucu_al(), b)) kilic_vurusu(o, b);
     b.mermi_isabetleri(o);
     if (b.can <= 0) {
         s.buyucu_savasi = false;

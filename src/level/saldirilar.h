@@ -20,7 +20,8 @@ int darbe_carpani(const Sovalye& oyuncu);
 // Sword and lunge against one enemy whose box the tip box touches. A multiplier above 1
 // uses up the curse unless `laneti_tuket` is false (the pull pass keeps it).
 void kilic_vurusu(Sovalye& oyuncu, Dusman& hedef, bool laneti_tuket = true);
-bool kilic_ucu_degiyor(const Sovalye& oyuncu, const Dusman& hedef);
+// The 20 x 20 box around the sword's tip touches the enemy's box.
+bool kilic_ucu_degiyor(const KilicUcu& uc, const Dusman& hedef);
 
 void kilic_minilere(Seviye& s);           // frame step 6
 void kilic_boss(Seviye& s);               // step 7
