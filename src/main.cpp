@@ -34,6 +34,7 @@ int main(int, char**) {
         YUKSEKLIK = PENCERE_YUKSEKLIK;
         tam_ekran = false;
         Pencere pencere;
+        tus_tekrarlarini_kapat();
         Ekran ekran(pencere.yuzey(), yazilar, pencere.sdl());
 
         URETILMIS_SORULAR = soru_havuzu_olustur(100);

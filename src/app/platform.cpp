@@ -111,3 +111,9 @@ Tuslar basili_oklar() {
     return Tuslar{k[SDL_SCANCODE_LEFT] != 0, k[SDL_SCANCODE_RIGHT] != 0, k[SDL_SCANCODE_UP] != 0,
                   k[SDL_SCANCODE_DOWN] != 0};
 }
+
+namespace {
+int tekrar_suzgeci(void*, SDL_Event* e) { return !(e->type == SDL_KEYDOWN && e->key.repeat); }
+}  // namespace
+
+void tus_tekrarlarini_kapat() { SDL_SetEventFilter(tekrar_suzgeci, nullptr); }

@@ -60,3 +60,8 @@ private:
 };
 
 Tuslar basili_oklar();
+
+// SDL repeats a held key as further key presses. The game acts on a press once — a held
+// J is one swing, a held A one answer, a held ESC leaves one screen — so repeats are
+// dropped before anything sees them.
+void tus_tekrarlarini_kapat();

@@ -75,8 +75,7 @@ std::optional<BolumSonucu> Seviye::oyun_olayi(const SDL_Event& olay) {
     }
     // A failing operation abandons this one event only.
     try {
-        // Held keys repeat in SDL; a move starts on the press itself, once.
-        if (olay.type == SDL_KEYDOWN && !olay.key.repeat) tus_basildi(olay.key.keysym.sym);
+        if (olay.type == SDL_KEYDOWN) tus_basildi(olay.key.keysym.sym);
         if (olay.type == SDL_KEYUP) tus_birakildi(olay.key.keysym.sym);
     } catch (...) {
     }

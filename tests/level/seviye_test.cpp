@@ -68,26 +68,6 @@ TEST_F(SeviyeTest, AMoveStartedByAKeyIsAdvancedInTheSameFrame) {
     EXPECT_EQ(s->oyuncu.donus_saldiri_sayac, 1);
 }
 
-TEST_F(SeviyeTest, HoldingJGivesOneSwing) {
-    auto s = yeni(1);
-    tus_bas(SDLK_j);
-    int swings = 0;
-    bool onceki = false;
-    for (int i = 0; i < 60; ++i) {
-        if (i > 0) {
-            SDL_Event e{};
-            e.type = SDL_KEYDOWN;
-            e.key.keysym.sym = SDLK_j;
-            e.key.repeat = 1;  // what SDL sends while the key stays down
-            SDL_PushEvent(&e);
-        }
-        s->kare();
-        if (s->oyuncu.saldiri_animasyonu && !onceki) ++swings;
-        onceki = s->oyuncu.saldiri_animasyonu;
-    }
-    EXPECT_EQ(swings, 1);
-}
-
 TEST_F(SeviyeTest, ReleaseKeysActOnReleaseOnly) {
     struct Satir {
         SDL_Keycode tus;
