@@ -238,23 +238,26 @@ Boyut Ekran::yazi_boyutu(const std::string& metin, int nominal) {
     return {g, h};
 }
 
-void Ekran::yazi(const std::string& metin, int nominal, Renk r, double x, double y) {
-    Doku& d = doku_al(metin, nominal, r);
+void Ekran::doku_ciz(const Doku& d, int x, int y) {
     if (!d.yuzey) return;
     // Shapes queued in the renderer go first, so that text keeps its place in the order.
     SDL_RenderFlush(renderer_);
-    SDL_Rect hedef{kes(x), kes(y) - d.ust, d.g, d.h};
+    SDL_Rect hedef{x, y - d.ust, d.g, d.h};
     SDL_BlitSurface(d.yuzey, nullptr, yuzey_, &hedef);
 }
 
+void Ekran::yazi(const std::string& metin, int nominal, Renk r, double x, double y) {
+    doku_ciz(doku_al(metin, nominal, r), kes(x), kes(y));
+}
+
 void Ekran::yazi_yatay_ortala(const std::string& metin, int nominal, Renk r, double y) {
-    Doku& d = doku_al(metin, nominal, r);
-    yazi(metin, nominal, r, taban_bol(GENISLIK, 2) - taban_bol(d.g, 2), y);
+    const Doku& d = doku_al(metin, nominal, r);
+    doku_ciz(d, taban_bol(GENISLIK, 2) - taban_bol(d.g, 2), kes(y));
 }
 
 void Ekran::yazi_ortala(const std::string& metin, int nominal, Renk r, double cx, double cy) {
-    Doku& d = doku_al(metin, nominal, r);
-    yazi(metin, nominal, r, kes(cx) - d.g / 2, kes(cy) - d.h / 2);
+    const Doku& d = doku_al(metin, nominal, r);
+    doku_ciz(d, kes(cx) - d.g / 2, kes(cy) - d.h / 2);
 }
 
 void Ekran::goster() {

@@ -103,6 +103,7 @@ private:
         int ust;  // rows above the usual top (see ust_tasma)
     };
     Doku& doku_al(const std::string& metin, int nominal, Renk r);
+    void doku_ciz(const Doku& d, int x, int y);
     void renk_ayarla(Renk r);
     void spanlari_ciz();
     void span(int y, int x0, int x1);  // [x0, x1)

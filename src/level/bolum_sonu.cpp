@@ -26,14 +26,6 @@ Dugme dugme(int sira, Renk dolgu, const char* etiket, Dugme::Tur tur) {
     return Dugme{Kutu{taban_bol(GENISLIK, 2) - 200, ust, 400, 60}, dolgu, etiket, ust + 15, tur};
 }
 
-void muzigi_durdur(Ortam& ortam) {
-    try {
-        ortam.muzik.durdur();
-    } catch (...) {
-        // Silence is what we wanted anyway.
-    }
-}
-
 // Leaving a won level forward asks a question first; its answer does not change the way.
 BolumSonucu sorup_git(Ortam& ortam, BolumSonucu sonuc) {
     muzigi_durdur(ortam);
@@ -59,6 +51,14 @@ std::optional<BolumSonucu> ucuncu(int bolum, bool kazandi, Ortam& ortam) {
     return std::nullopt;
 }
 }  // namespace
+
+void muzigi_durdur(Ortam& ortam) {
+    try {
+        ortam.muzik.durdur();
+    } catch (...) {
+        // Silence is what we wanted anyway.
+    }
+}
 
 std::vector<Dugme> bolum_sonu_dugmeleri(int bolum, bool kazandi) {
     std::vector<Dugme> d{dugme(0, Renk{50, 150, 50}, "1 - BAŞTAN OYNA", Dugme::basla)};

@@ -22,6 +22,9 @@ struct Dugme {
 // that is not shown does not exist for the mouse either.
 std::vector<Dugme> bolum_sonu_dugmeleri(int bolum, bool kazandi);
 
+// Every stop of the level's music is guarded: a failure is ignored and play goes on.
+void muzigi_durdur(Ortam& ortam);
+
 void bolum_sonu_ciz(Ekran& ekran, int bolum, bool kazandi);
 
 // One event while the screen is shown; a result ends the level.

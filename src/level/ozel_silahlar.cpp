@@ -32,12 +32,6 @@ bool orumcek_mi(const Dusman& d) { return d.tur() == DusmanTuru::MiniOrumcek || 
 Kutu kutusu(const Dusman& d) { return Kutu::tam(d.x, d.y, d.genislik, d.yukseklik); }
 }  // namespace
 
-std::vector<Dusman*> Seviye::hedefler() const {
-    if (!mini_bosslar_tamamlandi) return mini_bosslar;
-    if (dusman) return {dusman};
-    return {};
-}
-
 void nukleer_ates(Seviye& s) {
     Sovalye& o = s.oyuncu;
     if (!o.nukleer_bomba || !o.nukleer_bomba->patladi) return;

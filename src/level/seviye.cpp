@@ -32,13 +32,6 @@ Seviye::Seviye(int bolum_, Ortam& ortam_) : bolum(bolum_), ortam(ortam_), oyuncu
     }
 }
 
-void Seviye::muzik_durdur() {
-    try {
-        ortam.muzik.durdur();
-    } catch (...) {
-    }
-}
-
 std::optional<BolumSonucu> Seviye::kare() {
     try {
         ortam.saat.tick(FPS);
@@ -70,7 +63,7 @@ std::optional<BolumSonucu> Seviye::olay_isle(const SDL_Event& olay) {
 
 std::optional<BolumSonucu> Seviye::oyun_olayi(const SDL_Event& olay) {
     if (olay.type == SDL_QUIT || (olay.type == SDL_KEYDOWN && olay.key.keysym.sym == SDLK_ESCAPE)) {
-        muzik_durdur();
+        muzigi_durdur(ortam);
         return BolumSonucu::iptal;
     }
     // A failing operation abandons this one event only.
@@ -221,6 +214,12 @@ void Seviye::ciz() {
     oyuncu.ciz(e);
     maske_goster(e, oyuncu);
     hud_ciz(e, *this);
+}
+
+std::vector<Dusman*> Seviye::hedefler() const {
+    if (!mini_bosslar_tamamlandi) return mini_bosslar;
+    if (dusman) return {dusman};
+    return {};
 }
 
 BolumSonucu ana_oyun(int bolum, Ortam& ortam) {

@@ -58,7 +58,6 @@ private:
     void dondurma_testi(Dusman& d);
     void buyucu_savasi_baslat();
     void kazanma_kaybetme();
-    void muzik_durdur();
 };
 
 // Plays level `bolum` until the player leaves it; returns where the game goes next.
