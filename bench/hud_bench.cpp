@@ -63,7 +63,8 @@ void BM_HudCiz(benchmark::State& state) {
         Ekran ekran(yuzey, yazilar);
         SessizSaat saat;
         SessizMuzik muzik;
-        Ortam ortam{ekran, saat, muzik, "", [] {}, [] { return Tuslar{}; }, [] { return true; }};
+        SdlGirdi girdi;
+        Ortam ortam{ekran, saat, muzik, girdi, "", [] {}, [] { return Tuslar{}; }, [] { return true; }};
         Seviye seviye(1, ortam);
         Orumcek orumcek(900, 400);
         en_uzun_sutun(seviye, orumcek);

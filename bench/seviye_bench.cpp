@@ -49,7 +49,7 @@ public:
         if (!yuzey_) throw std::runtime_error(SDL_GetError());
         static Yazilar yazilar;
         ekran_ = std::make_unique<Ekran>(yuzey_, yazilar);
-        ortam_ = std::make_unique<Ortam>(Ortam{*ekran_, saat_, muzik_, "/yok/muzik.mp3", [] {},
+        ortam_ = std::make_unique<Ortam>(Ortam{*ekran_, saat_, muzik_, girdi_, "/yok/muzik.mp3", [] {},
                                                [] { return Tuslar{}; }, [] { return true; }});
     }
     ~Sahne() {
@@ -66,6 +66,7 @@ private:
     SDL_Surface* yuzey_ = nullptr;
     BekletmeyenSaat saat_;
     SessizMuzik muzik_;
+    SdlGirdi girdi_;
     std::unique_ptr<Ekran> ekran_;
     std::unique_ptr<Ortam> ortam_;
 };

@@ -5,13 +5,30 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/komut_satiri.h"
 #include "app/oyun.h"
 #include "app/platform.h"
 #include "level/seviye.h"
 #include "quiz/soru_ekrani.h"
 #include "quiz/soru_havuzu.h"
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    Secenekler secenekler;
+    try {
+        secenekler = secenekleri_oku(argc, argv);
+    } catch (const KomutSatiriHatasi& h) {
+        std::fprintf(stderr, "velkaran: %s\n\n%s", h.what(), kullanim().c_str());
+        return 2;
+    }
+    if (secenekler.yardim) {
+        std::fputs(kullanim().c_str(), stdout);
+        return 0;
+    }
+    if (secenekler.surum) {
+        std::fputs(surum_metni().c_str(), stdout);
+        return 0;
+    }
+
     // We draw in software on the window surface; presenting it through a GL texture only
     // loads a GL stack at start-up and costs a copy every frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -29,6 +46,7 @@ int main(int, char**) {
         // window opens.
         Yazilar yazilar;
         SdlMuzik muzik;
+        SdlGirdi girdi;
 
         GENISLIK = PENCERE_GENISLIK;
         YUKSEKLIK = PENCERE_YUKSEKLIK;
@@ -36,6 +54,7 @@ int main(int, char**) {
         Pencere pencere;
         tus_tekrarlarini_kapat();
         Ekran ekran(pencere.yuzey(), yazilar, pencere.sdl());
+        if (secenekler.tam_ekran) pencere.tam_ekran_toggle(ekran);
 
         URETILMIS_SORULAR = soru_havuzu_olustur(100);
         URETILMIS_INDEX = 0;
@@ -44,6 +63,7 @@ int main(int, char**) {
         Ortam ortam{ekran,
                     saat,
                     muzik,
+                    girdi,
                     asset_path(std::string("assets/") + MUZIK_DOSYASI),
                     [&] { pencere.tam_ekran_toggle(ekran); },
                     basili_oklar,

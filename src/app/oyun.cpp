@@ -46,12 +46,9 @@ Gecis gecis_metni(int bolum) {
 }
 
 // Blocks until at least one event is there, then takes everything that is waiting.
-std::vector<SDL_Event> olay_grubu_bekle() {
+std::vector<SDL_Event> olay_grubu_bekle(Girdi& girdi) {
     std::vector<SDL_Event> grup;
-    SDL_Event e;
-    if (!SDL_WaitEventTimeout(&e, BEKLEME_MS)) return grup;
-    grup.push_back(e);
-    while (SDL_PollEvent(&e)) grup.push_back(e);
+    girdi.bekle(grup, BEKLEME_MS);
     return grup;
 }
 }  // namespace
@@ -100,7 +97,7 @@ std::optional<bool> baslik_olaylari(Ortam& ortam, const std::vector<SDL_Event>& 
 
 bool baslik_bekle(Ortam& ortam) {
     for (;;)
-        if (auto karar = baslik_olaylari(ortam, olay_grubu_bekle())) return *karar;
+        if (auto karar = baslik_olaylari(ortam, olay_grubu_bekle(ortam.girdi))) return *karar;
 }
 
 void gecis_ekrani(Ortam& ortam, int bolum) {

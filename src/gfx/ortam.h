@@ -3,8 +3,11 @@
 // sleeps, a silent music player and held keys of their choosing.
 #pragma once
 
+#include <SDL.h>
+
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "gfx/ekran.h"
 
@@ -31,10 +34,30 @@ public:
     virtual bool cal_dongu(const std::string& yol) = 0;
 };
 
+// Where the loops take their events from. Every batch the game handles comes through
+// here, so a recorder, a replay or another input device can stand in between.
+class Girdi {
+public:
+    virtual ~Girdi() = default;
+    // Appends every event waiting at this moment, oldest first (a level frame's batch).
+    virtual void topla(std::vector<SDL_Event>& parti) = 0;
+    // Waits up to `ms` for an event, then appends everything waiting; appends nothing
+    // when the time ran out (the title and quiz screens, which only wait for keys).
+    virtual void bekle(std::vector<SDL_Event>& parti, int ms) = 0;
+};
+
+// SDL's own event queue.
+class SdlGirdi final : public Girdi {
+public:
+    void topla(std::vector<SDL_Event>& parti) override;
+    void bekle(std::vector<SDL_Event>& parti, int ms) override;
+};
+
 struct Ortam {
     Ekran& ekran;
     Saat& saat;
     Muzik& muzik;
+    Girdi& girdi;
     std::string muzik_yolu;
     std::function<void()> tam_ekran_toggle;
     std::function<Tuslar()> tuslar;

@@ -40,8 +40,7 @@ std::optional<BolumSonucu> Seviye::kare() {
 
     // Everything pending is fetched at once; a result drops the rest of the batch.
     std::vector<SDL_Event> olaylar;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) olaylar.push_back(e);
+    ortam.girdi.topla(olaylar);
     for (const SDL_Event& olay : olaylar)
         if (auto sonuc = olay_isle(olay)) return sonuc;
 

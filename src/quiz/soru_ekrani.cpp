@@ -26,16 +26,12 @@ enum class Sonuc { bekle, cevap, cik };
 
 // One batch: every event waiting at this moment, oldest first. The first pass of a
 // question does not wait, so the question is on screen at once.
-void parti_al(bool bekle, std::vector<SDL_Event>& parti) {
+void parti_al(Girdi& girdi, bool bekle, std::vector<SDL_Event>& parti) {
     parti.clear();
-    SDL_Event e;
-    if (bekle) {
-        if (!SDL_WaitEventTimeout(&e, BEKLEME_MS)) return;
-        parti.push_back(e);
-    }
-    // SDL_PollEvent stops at the end of the events pumped for this poll cycle, so events
-    // that arrive while we work here wait for the next batch.
-    while (SDL_PollEvent(&e)) parti.push_back(e);
+    if (bekle)
+        girdi.bekle(parti, BEKLEME_MS);
+    else
+        girdi.topla(parti);
 }
 
 // The whole batch has already left the queue, so a return here drops the rest of it.
@@ -107,7 +103,7 @@ bool soruyu_sor(Ortam& ortam) {
         bool ilk_gecis = true;
         Sonuc s = Sonuc::bekle;
         while (s != Sonuc::cevap) {
-            parti_al(!ilk_gecis, parti);
+            parti_al(ortam.girdi, !ilk_gecis, parti);
             s = parti_isle(parti, cevap);
             if (s == Sonuc::cik) return false;
             ilk_gecis = false;

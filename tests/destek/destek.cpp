@@ -28,7 +28,7 @@ TestOrtami::TestOrtami(int genislik, int yukseklik) {
     tam_ekran = false;
     yuzey_kur(genislik, yukseklik);
     ekran_ = std::make_unique<Ekran>(yuzey_, test_yazilari());
-    ortam_ = std::make_unique<Ortam>(Ortam{*ekran_, saat, muzik, "/yok/muzik.mp3", [this] { tam_ekran_toggle(); },
+    ortam_ = std::make_unique<Ortam>(Ortam{*ekran_, saat, muzik, girdi, "/yok/muzik.mp3", [this] { tam_ekran_toggle(); },
                                            [this] { return tuslar; },
                                            [this] {
                                                ++soru_sayisi;

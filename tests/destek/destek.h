@@ -48,6 +48,7 @@ public:
 
     TestSaat saat;
     TestMuzik muzik;
+    SdlGirdi girdi;  // the real queue: tests push real SDL events
     Tuslar tuslar;
     int soru_sayisi = 0;
     int toggle_sayisi = 0;

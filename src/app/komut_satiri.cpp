@@ -1,0 +1,59 @@
+#include "app/komut_satiri.h"
+
+#include <cstring>
+
+#ifndef VELKARAN_SURUM
+#error "VELKARAN_SURUM comes from the build (the CMake project version)"
+#endif
+
+namespace {
+// "--opt VALUE" or "--opt=VALUE"; `i` moves past the value.
+bool degerli(const char* ad, int argc, const char* const* argv, int& i, std::string& deger) {
+    const std::size_t n = std::strlen(ad);
+    const char* a = argv[i];
+    if (std::strncmp(a, ad, n) != 0) return false;
+    if (a[n] == '=') {
+        deger = a + n + 1;
+    } else if (a[n] == '\0') {
+        if (i + 1 >= argc) throw KomutSatiriHatasi(std::string(ad) + " bir dosya adı ister");
+        deger = argv[++i];
+    } else {
+        return false;
+    }
+    if (deger.empty()) throw KomutSatiriHatasi(std::string(ad) + " bir dosya adı ister");
+    return true;
+}
+}  // namespace
+
+Secenekler secenekleri_oku(int argc, const char* const* argv) {
+    Secenekler s;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            s.yardim = true;
+        } else if (a == "--version") {
+            s.surum = true;
+        } else if (a == "--fullscreen") {
+            s.tam_ekran = true;
+        } else if (degerli("--record", argc, argv, i, s.kayit) || degerli("--replay", argc, argv, i, s.oynatma)) {
+        } else {
+            throw KomutSatiriHatasi("bilinmeyen seçenek: " + a);
+        }
+    }
+    if (!s.kayit.empty() && !s.oynatma.empty())
+        throw KomutSatiriHatasi("--record ve --replay birlikte kullanılamaz");
+    return s;
+}
+
+std::string surum_metni() { return std::string("velkaran ") + VELKARAN_SURUM + "\n"; }
+
+std::string kullanim() {
+    return "Kullanım: velkaran [SEÇENEK]...\n"
+           "Velkaran: dört bölümlük, Türkçe bir 2D aksiyon oyunu.\n"
+           "\n"
+           "  -h, --help         bu yardımı gösterir ve çıkar\n"
+           "      --version      sürümü gösterir ve çıkar\n"
+           "      --fullscreen   tam ekranda başlar (F11 gibi)\n"
+           "      --record DOSYA oyunun girdisini DOSYA'ya kaydeder\n"
+           "      --replay DOSYA kaydedilmiş bir oyunu yeniden oynatır\n";
+}
