@@ -16,6 +16,16 @@ std::string asset_path(const std::string& goreli_yol) {
     return (taban / std::filesystem::u8path(goreli_yol)).u8string();
 }
 
+std::string ekran_yok_mesaji(const char* surucu, const char* istenen_surucu, const char* display,
+                             const char* wayland_display) {
+    if (!surucu || (istenen_surucu && *istenen_surucu)) return {};
+    const std::string s = surucu;
+    if (s != "offscreen" && s != "dummy") return {};
+    const auto deger = [](const char* d) { return d && *d ? std::string(d) : std::string("tanımsız"); };
+    return "ekran bulunamadı: DISPLAY (" + deger(display) + ") ve WAYLAND_DISPLAY (" + deger(wayland_display) +
+           ") ile bir ekrana bağlanılamadı; pencere açmak için bir masaüstü oturumunda çalıştırın";
+}
+
 GercekSaat::GercekSaat() : frekans_(SDL_GetPerformanceFrequency()) {}
 
 void GercekSaat::tick(int fps) {

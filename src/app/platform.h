@@ -7,12 +7,18 @@
 #include <memory>
 #include <string>
 
+#include "app/muzik_yeri.h"
 #include "gfx/ortam.h"
 
 // The full path of an asset given relative to the folder that holds the executable.
 std::string asset_path(const std::string& goreli_yol);
 
-inline const std::string MUZIK_DOSYASI = "Oyun Oynarken Dinlenecek Müzikler  Gaza Getiren 2023.mp3";
+// Without a display server SDL quietly falls back to a video driver that draws into memory,
+// and the game would run unseen for ever. Given the driver SDL picked and what the user
+// asked for in SDL_VIDEODRIVER, this is the one line to print and stop with, or empty when
+// the window can be seen (or the user asked for an unseen one, as tests do).
+std::string ekran_yok_mesaji(const char* surucu, const char* istenen_surucu, const char* display,
+                             const char* wayland_display);
 
 // Paces frames against a deadline on the performance counter: sleeps to about a
 // millisecond short of it, then spins the rest.
