@@ -6,6 +6,8 @@
 #include <fstream>
 #include <optional>
 
+#include <unistd.h>
+
 #include "app/muzik_yeri.h"
 #include "app/platform.h"
 
@@ -19,9 +21,9 @@ class MuzikYeri : public ::testing::Test {
 protected:
     fs::path kok;
     void SetUp() override {
-        kok = fs::temp_directory_path() /
-              ("velkaran_muzik_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // One folder per process: test programs of several build folders may run at once.
+        kok = fs::temp_directory_path() / ("velkaran_muzik_" + std::to_string(getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(kok);
         fs::create_directories(program());
     }

@@ -2,11 +2,13 @@
 # The real binary's command line, without a display: the options that only print must not
 # need one, and the game itself must stop at once, saying why, instead of running unseen.
 #
-#   bash tests/e2e/komut_satiri.sh path/to/velkaran VERSION
+#   bash tests/e2e/komut_satiri.sh path/to/velkaran VERSION [DEADLINE_MS]
 set -uo pipefail
 
 IKILI="${1:?kullanım: komut_satiri.sh <velkaran> <sürüm>}"
 SURUM="${2:?kullanım: komut_satiri.sh <velkaran> <sürüm>}"
+# "At once": a second, unless a sanitizer build slows every library SDL tries to load.
+SON_MS="${3:-1000}"
 DIZIN="$(mktemp -d /tmp/velkaran_ks.XXXXXX)"
 trap 'rm -rf "$DIZIN"' EXIT
 HATA=0
@@ -58,7 +60,7 @@ icerir err "bilinmeyen seçenek: --yok" || basarisiz "--yok: hangi seçeneğin b
 # No display: SDL would fall back to drawing into memory; the game says so and stops.
 calistir
 [ "$KOD" -ne 0 ] && [ "$KOD" -ne 124 ] || basarisiz "ekransız: çıkış kodu $KOD, 0 ya da zaman aşımı olmamalı"
-[ "$SURE_MS" -lt 1000 ] || basarisiz "ekransız: $SURE_MS ms sürdü, bir saniyeden kısa olmalı"
+[ "$SURE_MS" -lt "$SON_MS" ] || basarisiz "ekransız: $SURE_MS ms sürdü, $SON_MS ms'den kısa olmalı"
 [ "$(grep -c '^velkaran: ' "$DIZIN/err")" -eq 1 ] || basarisiz "ekransız: tam bir \"velkaran:\" satırı beklendi"
 icerir err "velkaran: ekran bulunamadı: DISPLAY (tanımsız) ve WAYLAND_DISPLAY (tanımsız)" ||
     basarisiz "ekransız: açıklayıcı satır yok"
