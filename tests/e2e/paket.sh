@@ -83,26 +83,7 @@ GOK="135,206,250"
 BASLIK_KIRMIZI="139,0,0"
 baslik_ekrani() { renkler_uyar 5 505 "$GOK" 5 5 "$GOK" && [ -n "$(satirda_ilk_x 180 "$BASLIK_KIRMIZI")" ]; }
 tam_ekran_baslik() { [ "$(pencere_boyutu)" = "1920x1080" ] && renkler_uyar 1900 1000 "$GOK" 5 5 "$GOK"; }
-bekle() {
-    local ne="$1"; shift
-    local bas son
-    bas=$(simdi_ms); son=$((bas + SURE * 1000))
-    while :; do
-        kill -0 "$OYUN_PID" 2>/dev/null || basarisiz "oyun beklenmedik biçimde bitti ($ne beklenirken)"
-        goruntu_al
-        if "$@"; then
-            echo "   görüldü: $ne ($(( $(simdi_ms) - bas )) ms)"
-            return 0
-        fi
-        [ "$(simdi_ms)" -gt "$son" ] && basarisiz "$ne ${SURE} s içinde görülmedi"
-        sleep 0.05
-    done
-}
-baslat() {  # the unpacked game, with the given options
-    SDL_AUDIODRIVER=dummy "$U/bin/velkaran" "$@" >"$OTURUM_DIZINI/oyun.log" 2>&1 &
-    OYUN_PID=$!
-    pencere_bekle 20 || basarisiz "oyun penceresi açılmadı"
-}
+baslat() { oyun_baslat "$U/bin/velkaran" "$@" || basarisiz "oyun penceresi açılmadı"; }
 durdur() {
     kill -KILL "$OYUN_PID" 2>/dev/null
     wait "$OYUN_PID" 2>/dev/null
