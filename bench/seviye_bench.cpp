@@ -74,20 +74,21 @@ public:
         YUKSEKLIK = yukseklik;
         yuzey_ = SDL_CreateRGBSurfaceWithFormat(0, genislik, yukseklik, 32, SDL_PIXELFORMAT_RGB888);
         if (!yuzey_) throw std::runtime_error(SDL_GetError());
+        yazilar_ = std::make_unique<Yazilar>();
         ekran_yenile();
     }
     ~Platform() {
         ortam_.reset();
         ekran_.reset();
+        yazilar_.reset();
         SDL_FreeSurface(yuzey_);
         GENISLIK = PENCERE_GENISLIK;
         YUKSEKLIK = PENCERE_YUKSEKLIK;
     }
     void ekran_yenile() {
-        static Yazilar yazilar;
         ortam_.reset();
         ekran_.reset();
-        ekran_ = std::make_unique<Ekran>(yuzey_, yazilar);
+        ekran_ = std::make_unique<Ekran>(yuzey_, *yazilar_);
         ortam_ = std::make_unique<Ortam>(Ortam{*ekran_, saat_, muzik_, girdi_, "/yok/muzik.mp3", [] {},
                                                [] { return Tuslar{}; }, [] { return true; }});
     }
@@ -97,6 +98,8 @@ public:
 
 private:
     SDL_Surface* yuzey_ = nullptr;
+    // Fonts of its own, so that no run inherits another's glyph cache.
+    std::unique_ptr<Yazilar> yazilar_;
     BekletmeyenSaat saat_;
     SessizMuzik muzik_;
     SdlGirdi girdi_;
@@ -132,25 +135,18 @@ void kare(Seviye& s) {
 
 enum class Tur { orumcek, ejderha, ifrit, saman, buyucu };
 
-struct Tanim {
-    Tur tur;
-    int bolum;
-    // Frames of the boss phase before the blast: long enough for the boss to be at its
-    // worst (the shaman raises its third totem in its 720th update). The wizard's scene
-    // finds its own length.
-    int boss_kareleri;
-};
-
-Tanim tanim(Tur t) {
+int bolum(Tur t) {
     switch (t) {
-        case Tur::orumcek: return {t, 1, 400};
-        case Tur::ejderha: return {t, 2, 400};
-        case Tur::ifrit: return {t, 3, 400};
-        case Tur::saman: return {t, 4, 780};
-        case Tur::buyucu: return {t, 1, 700};
+        case Tur::ejderha: return 2;
+        case Tur::ifrit: return 3;
+        case Tur::saman: return 4;
+        default: return 1;  // the spider, and the wizard's battle over the stunned spider
     }
-    return {t, 1, 400};
 }
+
+// Frames of the boss phase before the blast: long enough for the boss to be at its worst
+// (the shaman raises its third totem in its 720th update).
+int boss_kareleri(Tur t) { return t == Tur::saman ? 780 : 400; }
 
 // Frames from the bomb's key to its blast: it falls 5 px a frame from y -50 and bursts on
 // the ground line or after 180 frames, whichever comes first.
@@ -219,7 +215,7 @@ const char* eksik(const Seviye& s, Tur t) {
 std::unique_ptr<Seviye> baslangic(Platform& p, Tur t) {
     rastgele_tohum(7);
     p.ekran_yenile();
-    auto sp = std::make_unique<Seviye>(tanim(t).bolum, p.ortam());
+    auto sp = std::make_unique<Seviye>(bolum(t), p.ortam());
     Seviye& s = *sp;
     for (Dusman* d : s.mini_bosslar) d->hasar_al(d->can);
     s.oyun_adimi();
@@ -274,8 +270,9 @@ int buyucu_zirvesi(Platform& p) {
 class AgirSahne {
 public:
     AgirSahne(Platform& p, Tur t) {
-        // The wizard's battle starts at once and lasts to its fullest frame.
-        const int son = t == Tur::buyucu ? buyucu_zirvesi(p) + 1 : tanim(t).boss_kareleri;  // the blast's frame
+        // The blast's frame. The wizard's battle starts at once and lasts to its fullest
+        // frame.
+        const int son = t == Tur::buyucu ? buyucu_zirvesi(p) + 1 : boss_kareleri(t);
         s_ = baslangic(p, t);
         Seviye& s = *s_;
         if (t == Tur::buyucu) bas(s, SDLK_z);
@@ -333,6 +330,15 @@ void BM_agir(benchmark::State& state, Tur tur, const char* ad) {
     int mermi = 0;
     double yeni_yazi = 0;  // lines rendered afresh inside the measured frames
     bool resim = true;
+    // One scene unmeasured first: SDL_ttf rasterises each glyph once in a program's life,
+    // a cost of the first blast ever and not of the frames this run is about.
+    try {
+        AgirSahne isinma(p, tur);
+        for (int i = 0; i < PENCERE; ++i) kare(isinma.seviye());
+    } catch (const std::exception& h) {
+        state.SkipWithError(h.what());
+        return;
+    }
     for (auto _ : state) {
         if (kalan == 0) {
             sahne.reset();
