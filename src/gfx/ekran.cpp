@@ -240,6 +240,19 @@ void Ekran::doldur(Renk r) {
     SDL_FillRect(yuzey_, nullptr, renk_);
 }
 
+void Ekran::doldur_disinda(Renk r, double x, double y, double g, double h) {
+    if (cizici_) return cizici_->doldur(r);
+    const long long ix = kes(x), iy = kes(y), ig = std::max(kes(g), 0), ih = std::max(kes(h), 0);
+    const long long G = yuzey_->w, H = yuzey_->h;
+    renk_ayarla(r);
+    kilitle();
+    kutu_doldur(0, 0, G, iy);
+    kutu_doldur(0, iy + ih, G, H - (iy + ih));
+    kutu_doldur(0, iy, ix, ih);
+    kutu_doldur(ix + ig, iy, G - (ix + ig), ih);
+    kilidi_ac();
+}
+
 void Ekran::dikdortgen(Renk r, double x, double y, double g, double h, int kenar) {
     if (cizici_) return cizici_->dikdortgen(r, x, y, g, h, kenar);
     const long long ix = kes(x), iy = kes(y), ig = kes(g), ih = kes(h);
@@ -568,6 +581,11 @@ Boyut Ekran::yazi_boyutu(const std::string& metin, int nominal) {
     int g = 0, h = 0;
     TTF_SizeUTF8(yazilar_.font(nominal), metin.c_str(), &g, &h);
     return {g, h};
+}
+
+Ekran::YaziKutusu Ekran::yazi_kutusu(const std::string& metin, int nominal, Renk r) {
+    const Doku& d = doku_al(metin, nominal, r);
+    return {d.g, d.h, d.ust};
 }
 
 void Ekran::doku_ciz(const Doku& d, int x, int y) {

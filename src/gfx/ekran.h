@@ -99,6 +99,9 @@ public:
     // draws an outline that wide inside the shape. A circle below radius 1 draws nothing;
     // an outline at least as wide as the radius is the filled disc.
     void doldur(Renk r);
+    // Fills the surface but the box: for a clear whose middle is painted over at once
+    // (the sky around the ground band).
+    void doldur_disinda(Renk r, double x, double y, double g, double h);
     void dikdortgen(Renk r, double x, double y, double g, double h, int kenar = 0);
     void daire(Renk r, double cx, double cy, double yaricap, int kenar = 0);
     void elips(Renk r, double x, double y, double g, double h, int kenar = 0);
@@ -114,6 +117,12 @@ public:
     // Text, anti-aliased, at a nominal size. Each distinct (text, size, colour) is rendered
     // once and reused.
     Boyut yazi_boyutu(const std::string& metin, int nominal);
+    // The box the line covers when drawn with yazi() at y: `h` rows from y - ust. Read
+    // from the cached text, so it costs nothing once the line has been drawn.
+    struct YaziKutusu {
+        int g, h, ust;
+    };
+    YaziKutusu yazi_kutusu(const std::string& metin, int nominal, Renk r);
     void yazi(const std::string& metin, int nominal, Renk r, double x, double y);
     // Top-left at (GENISLIK-style centre x - width // 2, y).
     void yazi_yatay_ortala(const std::string& metin, int nominal, Renk r, double y);
