@@ -555,7 +555,9 @@ SDL_Surface* Ekran::kalip_hazirla(KalipCizimi ciz, SDL_Rect kutu) {
 }
 
 Ekran::Doku& Ekran::doku_al(const std::string& metin, int nominal, Renk r) {
-    std::string anahtar = metin;
+    // The key is built in a buffer kept between calls: a line drawn again allocates nothing.
+    std::string& anahtar = anahtar_;
+    anahtar.assign(metin);
     anahtar += '\x1f';
     anahtar += std::to_string(nominal);
     anahtar += '\x1f';
@@ -573,7 +575,7 @@ Ekran::Doku& Ekran::doku_al(const std::string& metin, int nominal, Renk r) {
             d = Doku{s, s->w, s->h, ust_tasma(yazilar_.font(nominal), metin)};
         }
     }
-    return onbellek_.emplace(std::move(anahtar), d).first->second;
+    return onbellek_.emplace(anahtar, d).first->second;
 }
 
 Boyut Ekran::yazi_boyutu(const std::string& metin, int nominal) {

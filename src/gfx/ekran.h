@@ -174,6 +174,7 @@ private:
     // Scratch kept between calls, so that a steady frame allocates nothing.
     std::vector<long long> kesisimler_;
     std::vector<int> cokgen_x_, cokgen_y_;
+    std::string anahtar_;
     std::unordered_map<std::string, Doku> onbellek_;
     std::vector<Kalip> kaliplar_;
 };
