@@ -109,9 +109,10 @@ public:
     void cizgi(Renk r, double x1, double y1, double x2, double y2, int kalinlik = 1);
 
     // Draws `ciz` around (x, y) by blitting a copy drawn once: `kutu` is the drawing's box
-    // relative to (x, y). Same pixels as drawing it, because every shape at integer
-    // coordinates looks the same wherever it stands, as long as nothing is clipped and no
-    // coordinate goes below zero; near an edge it is drawn directly.
+    // relative to (x, y), with a pixel to spare. Same pixels as drawing it: circles, lines,
+    // polygons and rectangles at integer coordinates (and ellipses of the sizes the game
+    // draws) look the same wherever they stand, as long as nothing is clipped and no
+    // coordinate goes below zero. Near an edge it is drawn directly.
     void kalip(KalipCizimi ciz, SDL_Rect kutu, int x, int y);
 
     // Text, anti-aliased, at a nominal size. Each distinct (text, size, colour) is rendered
