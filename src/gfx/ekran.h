@@ -1,5 +1,5 @@
-// The drawing target: an SDL software renderer on a surface (the window's, or an
-// offscreen one in tests and benchmarks), the primitives of the game and cached text.
+// The drawing target: a surface (the window's, or an offscreen one in tests and
+// benchmarks), the primitives of the game written straight into its rows, and cached text.
 // This folder is the only code that touches SDL drawing or SDL_ttf.
 #pragma once
 
@@ -54,6 +54,27 @@ struct Boyut {
     int g, h;
 };
 
+// Another way of drawing the shapes, for the tests alone: they route the game's draw calls
+// through the renderer-based drawing the game used before, and compare the pixels. The
+// game never sets one.
+class SekilCizici {
+public:
+    virtual ~SekilCizici() = default;
+    virtual void doldur(Renk r) = 0;
+    virtual void dikdortgen(Renk r, double x, double y, double g, double h, int kenar) = 0;
+    virtual void daire(Renk r, double cx, double cy, double yaricap, int kenar) = 0;
+    virtual void elips(Renk r, double x, double y, double g, double h, int kenar) = 0;
+    virtual void cokgen(Renk r, const std::vector<Nokta>& noktalar, int kenar) = 0;
+    virtual void cizgi(Renk r, double x1, double y1, double x2, double y2, int kalinlik) = 0;
+    // Everything queued reaches the surface (before text, a pixel read or a copy).
+    virtual void bosalt() = 0;
+};
+
+class Ekran;
+
+// A drawing that never changes, drawn around (x, y). Used as a stamp (see Ekran::kalip).
+using KalipCizimi = void (*)(Ekran& ekran, int x, int y);
+
 class Ekran {
 public:
     // Draws on `yuzey`, which the caller keeps alive. With `pencere`, goster() also
@@ -63,9 +84,12 @@ public:
     Ekran(const Ekran&) = delete;
     Ekran& operator=(const Ekran&) = delete;
 
-    // After a full-screen switch the old window surface is gone: the renderer is rebuilt
-    // on the new one. Cached text does not depend on the renderer and stays.
+    // After a full-screen switch the old window surface is gone: take the new one.
+    // Cached text and stamps do not depend on it and stay (stamps are redrawn if the
+    // pixel format changed).
     void yuzey_degistir(SDL_Surface* yuzey);
+    // Tests only: draw the shapes with `c` instead (nullptr: the usual way).
+    void cizici_ayarla(SekilCizici* c);
 
     int genislik() const { return yuzey_->w; }
     int yukseklik() const { return yuzey_->h; }
@@ -76,15 +100,31 @@ public:
     // draws an outline that wide inside the shape. A circle below radius 1 draws nothing;
     // an outline at least as wide as the radius is the filled disc.
     void doldur(Renk r);
+    // Fills the surface but the box: for a clear whose middle is painted over at once
+    // (the sky around the ground band).
+    void doldur_disinda(Renk r, double x, double y, double g, double h);
     void dikdortgen(Renk r, double x, double y, double g, double h, int kenar = 0);
     void daire(Renk r, double cx, double cy, double yaricap, int kenar = 0);
     void elips(Renk r, double x, double y, double g, double h, int kenar = 0);
     void cokgen(Renk r, const std::vector<Nokta>& noktalar, int kenar = 0);
     void cizgi(Renk r, double x1, double y1, double x2, double y2, int kalinlik = 1);
 
+    // Draws `ciz` around (x, y) by blitting a copy drawn once: `kutu` is the drawing's box
+    // relative to (x, y), with a pixel to spare. Same pixels as drawing it: circles, lines,
+    // polygons and rectangles at integer coordinates (and ellipses of the sizes the game
+    // draws) look the same wherever they stand, as long as nothing is clipped and no
+    // coordinate goes below zero. Near an edge it is drawn directly.
+    void kalip(KalipCizimi ciz, SDL_Rect kutu, int x, int y);
+
     // Text, anti-aliased, at a nominal size. Each distinct (text, size, colour) is rendered
     // once and reused.
     Boyut yazi_boyutu(const std::string& metin, int nominal);
+    // The box the line covers when drawn with yazi() at y: `h` rows from y - ust. Read
+    // from the cached text, so it costs nothing once the line has been drawn.
+    struct YaziKutusu {
+        int g, h, ust;
+    };
+    YaziKutusu yazi_kutusu(const std::string& metin, int nominal, Renk r);
     void yazi(const std::string& metin, int nominal, Renk r, double x, double y);
     // Top-left at (GENISLIK-style centre x - width // 2, y).
     void yazi_yatay_ortala(const std::string& metin, int nominal, Renk r, double y);
@@ -103,17 +143,40 @@ private:
         int g, h;
         int ust;  // rows above the usual top (see ust_tasma)
     };
+    struct Kalip {
+        KalipCizimi ciz;
+        SDL_Rect kutu;
+        SDL_Surface* yuzey;
+    };
     Doku& doku_al(const std::string& metin, int nominal, Renk r);
     void doku_ciz(const Doku& d, int x, int y);
-    void renk_ayarla(Renk r);
-    void spanlari_ciz();
-    void span(int y, int x0, int x1);  // [x0, x1)
     void onbellek_temizle();
+    void kaliplari_temizle();
+    SDL_Surface* kalip_hazirla(KalipCizimi ciz, SDL_Rect kutu);
+
+    // The span writers. Every shape locks the surface (if it must be), maps its colour
+    // once and writes clipped spans.
+    void renk_ayarla(Renk r);
+    void kilitle();
+    void kilidi_ac();
+    void span(long long y, long long x0, long long x1);  // [x0, x1) on row y, clipped
+    void kutu_doldur(long long x, long long y, long long g, long long h);
+    void elips_spanlari(int ix, int iy, int ig, int ih, int kenar);
+    void daire_spanlari(int cx, int cy, int r, int kenar);
+    void ince_cizgi(int x1, int y1, int x2, int y2);
+    void kalin_cizgi(int x1, int y1, int x2, int y2, int kalinlik);
+    void cokgen_doldur(const int* xs, const int* ys, int n);
 
     SDL_Surface* yuzey_;
     Yazilar& yazilar_;
     SDL_Window* pencere_;
-    SDL_Renderer* renderer_ = nullptr;
-    std::vector<SDL_Rect> spanlar_;
+    SekilCizici* cizici_ = nullptr;
+    Uint32 renk_ = 0;
+    bool kilitli_ = false;
+    // Scratch kept between calls, so that a steady frame allocates nothing.
+    std::vector<long long> kesisimler_;
+    std::vector<int> cokgen_x_, cokgen_y_;
+    std::string anahtar_;
     std::unordered_map<std::string, Doku> onbellek_;
+    std::vector<Kalip> kaliplar_;
 };

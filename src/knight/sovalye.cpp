@@ -129,17 +129,30 @@ void Sovalye::maske_kaydir() {
     }
 }
 
-void maske_goster(Ekran& ekran, const Sovalye& oyuncu) {
+namespace {
+
+// One mask about (x, y): the face, its rim, two ties and two eyes.
+void maske_ciz(Ekran& ekran, int x, int y) {
     const Renk kenar{200, 200, 200};
     const Renk goz{50, 50, 50};
+    ekran.daire(BEYAZ, x, y, 15);
+    ekran.daire(kenar, x, y, 15, 2);
+    ekran.cizgi(kenar, x - 10, y - 12, x - 15, y - 20, 2);
+    ekran.cizgi(kenar, x + 10, y - 12, x + 15, y - 20, 2);
+    ekran.daire(goz, x - 5, y - 2, 3);
+    ekran.daire(goz, x + 5, y - 2, 3);
+}
+
+// Everything maske_ciz touches around (x, y), with a pixel to spare on every side (the
+// ties' thick ends reach one pixel beyond their points).
+constexpr SDL_Rect MASKE_KUTUSU{-18, -23, 36, 40};
+
+}  // namespace
+
+void maske_goster(Ekran& ekran, const Sovalye& oyuncu) {
+    // Ten identical drawings every frame: drawn once and stamped.
     for (const Maske& m : oyuncu.maskeler) {
         if (!m.aktif && m.y >= YUKSEKLIK) continue;
-        const int x = 30, y = m.y;
-        ekran.daire(BEYAZ, x, y, 15);
-        ekran.daire(kenar, x, y, 15, 2);
-        ekran.cizgi(kenar, x - 10, y - 12, x - 15, y - 20, 2);
-        ekran.cizgi(kenar, x + 10, y - 12, x + 15, y - 20, 2);
-        ekran.daire(goz, x - 5, y - 2, 3);
-        ekran.daire(goz, x + 5, y - 2, 3);
+        ekran.kalip(maske_ciz, MASKE_KUTUSU, 30, m.y);
     }
 }

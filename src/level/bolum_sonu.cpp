@@ -71,7 +71,7 @@ std::vector<Dugme> bolum_sonu_dugmeleri(int bolum, bool kazandi) {
 }
 
 void bolum_sonu_ciz(Ekran& e, int bolum, bool kazandi) {
-    e.doldur(ACIK_MAVI);
+    e.doldur_disinda(ACIK_MAVI, 0, YUKSEKLIK - 100, GENISLIK, 100);
     e.dikdortgen(KOYU_YESIL, 0, YUKSEKLIK - 100, GENISLIK, 100);
     const Metinler m = metinler(bolum, kazandi);
     e.yazi_yatay_ortala(m.baslik, BASLIK_BOYUT, m.renk, taban_bol(YUKSEKLIK, 2) - 100);

@@ -15,6 +15,7 @@ constexpr int SATIR_ARALIGI = 35;
 constexpr int YEMEK_ARALIGI = HUD_YEMEK_SLOT_H + 8;
 constexpr int BAR_ARALIGI = HUD_BAR_H + 10;
 constexpr int YEMEK_YAZISI_X = 140;  // 10 px right of the refill bar's end
+constexpr int AFIS_PAYI = 10;  // the black box around the wizard banner's line, on every side
 
 constexpr Renk ALTIN_SARISI{255, 215, 0};
 constexpr Renk SOLUK_KIRMIZI{255, 100, 100};
@@ -188,12 +189,15 @@ namespace {
 void yazi_ciz(Ekran& ekran, const HudYazi& y) { ekran.yazi(y.metin, y.boyut, y.renk, y.x, y.y); }
 
 void afis_ciz(Ekran& ekran, const HudYazi& afis) {
-    const Boyut b = ekran.yazi_boyutu(afis.metin, afis.boyut);
-    const int sol = afis.x - b.g / 2;
-    const int ust = afis.y - b.h / 2;
+    // The line's box (its cached surface) centred on the banner's point, the black box
+    // AFIS_PAYI larger all round. The line is drawn `ust` above the point given to yazi(),
+    // so it is given that much lower.
+    const Ekran::YaziKutusu k = ekran.yazi_kutusu(afis.metin, afis.boyut, afis.renk);
+    const int sol = afis.x - k.g / 2;
+    const int ust = afis.y - k.h / 2;
     // Meant as translucent black; the window surface has no blending, so it shows solid.
-    ekran.dikdortgen(SIYAH, sol - 10, ust - 10, b.g + 20, b.h + 20);
-    ekran.yazi(afis.metin, afis.boyut, afis.renk, sol, ust);
+    ekran.dikdortgen(SIYAH, sol - AFIS_PAYI, ust - AFIS_PAYI, k.g + 2 * AFIS_PAYI, k.h + 2 * AFIS_PAYI);
+    ekran.yazi(afis.metin, afis.boyut, afis.renk, sol, ust + k.ust);
 }
 
 }  // namespace

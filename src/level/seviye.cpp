@@ -200,7 +200,8 @@ void Seviye::oyun_adimi() {
 
 void Seviye::ciz() {
     Ekran& e = ortam.ekran;
-    e.doldur(ACIK_MAVI);
+    // The ground band is painted at once: only the sky around it is cleared.
+    e.doldur_disinda(ACIK_MAVI, 0, YUKSEKLIK - 100, GENISLIK, 100);
     e.dikdortgen(KOYU_YESIL, 0, YUKSEKLIK - 100, GENISLIK, 100);
     e.dikdortgen(KAHVERENGI, 0, YUKSEKLIK - 100, GENISLIK, 10);
     if (buyucu_savasi && buyucu) {

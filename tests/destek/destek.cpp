@@ -48,11 +48,12 @@ TestOrtami::~TestOrtami() {
 }
 
 void TestOrtami::yuzey_kur(int g, int h) {
-    SDL_Surface* eski = yuzey_;
+    // As SDL_GetWindowSurface does after a resize: the old surface is freed before the
+    // drawing layer hears of the new one.
+    if (yuzey_) SDL_FreeSurface(yuzey_);
     yuzey_ = SDL_CreateRGBSurfaceWithFormat(0, g, h, 32, SDL_PIXELFORMAT_RGB888);
     if (!yuzey_) throw std::runtime_error(SDL_GetError());
     if (ekran_) ekran_->yuzey_degistir(yuzey_);
-    if (eski) SDL_FreeSurface(eski);
 }
 
 void TestOrtami::tam_ekran_toggle() {

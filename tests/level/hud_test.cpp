@@ -3,6 +3,9 @@
 // of a drawn frame.
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -449,6 +452,50 @@ TEST_F(HudPikselTest, BannerStandsOnABlackBoxTenPixelsWiderThanItsText) {
     s.buyucu_sahne_sayac = 180;
     ciz();
     EXPECT_EQ(t.ekran().piksel(sol - 5, 100), ACIK_MAVI);
+}
+
+// The one drawing that moved when shapes began to be written straight into the surface:
+// the banner's line is drawn higher than its point (to keep baselines level, a line with
+// "İ" rises above the usual top), which left it 7 px below the top of its black box and
+// 13 px above the bottom. Now the line's box sits 10 px inside the black one all round.
+TEST_F(HudPikselTest, BannerLineSitsTenPixelsInsideItsBlackBoxAllRound) {
+    const char* metin = "Büyücüden İksir Alındı! (+50 Hasar)";
+    const Renk mor{138, 43, 226};
+    s.buyucu_savasi = true;
+    s.buyucu_sahne_sayac = 1;
+    ciz();
+
+    // The line as SDL_ttf renders it on its own: its box, and where its solid pixels lie in it.
+    SDL_Surface* satir = TTF_RenderUTF8_Blended(test_yazilari().font(48), metin, SDL_Color{mor.r, mor.g, mor.b, 255});
+    ASSERT_NE(satir, nullptr);
+    ASSERT_EQ(satir->format->BytesPerPixel, 4);
+    SDL_Rect dolu{satir->w, satir->h, -1, -1};  // x0, y0, x1, y1 of the solid pixels
+    for (int y = 0; y < satir->h; ++y)
+        for (int x = 0; x < satir->w; ++x) {
+            const Uint32 p = static_cast<const Uint32*>(satir->pixels)[y * satir->pitch / 4 + x];
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(p, satir->format, &r, &g, &b, &a);
+            if (a != 255) continue;
+            dolu = {std::min(dolu.x, x), std::min(dolu.y, y), std::max(dolu.w, x), std::max(dolu.h, y)};
+        }
+    const int satir_g = satir->w, satir_h = satir->h;
+    SDL_FreeSurface(satir);
+    ASSERT_GE(dolu.w, dolu.x);
+
+    // In the frame: the black box, and the banner's solid pixels inside it.
+    SDL_Rect kutu{GENISLIK, YUKSEKLIK, -1, -1}, yazi{GENISLIK, YUKSEKLIK, -1, -1};
+    for (int y = 40; y < 170; ++y)
+        for (int x = 200; x < 1000; ++x) {
+            const Renk p = t.ekran().piksel(x, y);
+            SDL_Rect* r = p == SIYAH ? &kutu : p == mor ? &yazi : nullptr;
+            if (r) *r = {std::min(r->x, x), std::min(r->y, y), std::max(r->w, x), std::max(r->h, y)};
+        }
+    EXPECT_EQ(kutu.w - kutu.x + 1, satir_g + 20);
+    EXPECT_EQ(kutu.h - kutu.y + 1, satir_h + 20);
+    EXPECT_EQ(yazi.y - kutu.y, 10 + dolu.y) << "above the line";
+    EXPECT_EQ(kutu.h - yazi.h, 10 + (satir_h - 1 - dolu.h)) << "below the line";
+    EXPECT_EQ(yazi.x - kutu.x, 10 + dolu.x) << "left of the line";
+    EXPECT_EQ(kutu.w - yazi.w, 10 + (satir_g - 1 - dolu.w)) << "right of the line";
 }
 
 }  // namespace
