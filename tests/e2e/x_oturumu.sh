@@ -132,3 +132,39 @@ satirda_ilk_x() {
 pencere_boyutu() {
     xdotool getwindowgeometry "$PENCERE" 2>/dev/null | awk '/Geometry/ {print $2}'
 }
+
+# renkler_bekle SECONDS probes...: screenshots until every "x y r,g,b" probe matches.
+# False when the time runs out or the game ends first.
+renkler_bekle() {
+    local son=$(( $(simdi_ms) + $1 * 1000 ))
+    shift
+    until goruntu_al && renkler_uyar "$@"; do
+        kill -0 "$OYUN_PID" 2>/dev/null || return 1
+        [ "$(simdi_ms)" -gt "$son" ] && return 1
+        sleep 0.05
+    done
+}
+
+# oyun_bitisini_bekle SECONDS: waits for the game to end and puts its status into
+# OYUN_KODU. False when it is still running after SECONDS.
+oyun_bitisini_bekle() {
+    local son=$(( $(simdi_ms) + $1 * 1000 ))
+    while kill -0 "$OYUN_PID" 2>/dev/null; do
+        [ "$(simdi_ms)" -gt "$son" ] && return 1
+        sleep 0.02
+    done
+    wait "$OYUN_PID"
+    OYUN_KODU=$?
+    OYUN_PID=""
+}
+
+# temiz_bitti SECONDS: the game ends within SECONDS with status 0 and nothing in
+# $OTURUM_DIZINI/hata (where the scripts that check a silent stderr send it). Otherwise
+# false, with the reason in NEDEN.
+temiz_bitti() {
+    NEDEN=""
+    oyun_bitisini_bekle "$1" || { NEDEN="oyun $1 s içinde bitmedi"; return 1; }
+    [ "$OYUN_KODU" -eq 0 ] || { NEDEN="çıkış kodu $OYUN_KODU; stderr: $(head -c 400 "$OTURUM_DIZINI/hata")"; return 1; }
+    [ -s "$OTURUM_DIZINI/hata" ] && { NEDEN="stderr boş değil: $(head -c 400 "$OTURUM_DIZINI/hata")"; return 1; }
+    return 0
+}
