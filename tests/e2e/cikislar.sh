@@ -34,18 +34,12 @@ basarisiz() {
     exit 1
 }
 
-ekran_bekle() {  # what, then "x y r,g,b" probes
-    local ne="$1"; shift
-    renkler_bekle "$SURE" "$@" ||
-        basarisiz "$ne ${SURE} s içinde görülmedi; stderr: $(head -c 400 "$OTURUM_DIZINI/hata")"
-}
-
 # baslat [ENV=VALUE...]: the game with its stderr kept apart, on its title screen.
 baslat() {
     env SDL_AUDIODRIVER=dummy "$@" "$IKILI" >"$OTURUM_DIZINI/cikti" 2>"$OTURUM_DIZINI/hata" &
     OYUN_PID=$!
     pencere_bekle "$SURE" || basarisiz "pencere açılmadı"
-    ekran_bekle "başlık ekranı" 5 5 "$GOK" 5 505 "$GOK"
+    bekle "başlık ekranı" renkler_uyar 5 5 "$GOK" 5 505 "$GOK"
 }
 
 # The window manager's close (openbox binds it to Alt+F4): a close request to the game.
@@ -72,9 +66,9 @@ done
 echo "== close on the end-of-level screen"
 baslat
 tus Return
-ekran_bekle "bölüm 1" 5 505 "$SERIT"
+bekle "bölüm 1" renkler_uyar 5 505 "$SERIT"
 tus d
-ekran_bekle "bölüm sonu ekranı" 5 505 "$ZEMIN" 410 390 "$YESIL_DUGME"
+bekle "bölüm sonu ekranı" renkler_uyar 5 505 "$ZEMIN" 410 390 "$YESIL_DUGME"
 kapat
 temiz_bitti "$SURE" || basarisiz "bölüm sonunda kapatma: $NEDEN"
 
@@ -90,10 +84,10 @@ IKILI="$KOPYA/velkaran"
 for surucu in alsa dummy; do
     baslat SDL_AUDIODRIVER="$surucu"
     tus Return
-    ekran_bekle "bölüm 1" 5 505 "$SERIT"
+    bekle "bölüm 1" renkler_uyar 5 505 "$SERIT"
     sleep 1  # a second of music, or of failing to play it
     tus Escape
-    ekran_bekle "başlık ekranı" 5 5 "$GOK" 5 505 "$GOK"
+    bekle "başlık ekranı" renkler_uyar 5 5 "$GOK" 5 505 "$GOK"
     tus Escape
     temiz_bitti "$SURE" || basarisiz "ses sürücüsü $surucu: $NEDEN"
 done
