@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
+#include <optional>
 
+#include "app/kayit.h"
 #include "app/komut_satiri.h"
 #include "app/oyun.h"
 #include "app/platform.h"
@@ -30,6 +33,22 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // A recording to replay is read whole, and the file to record into is tried, before
+    // any window opens: a bad name is one line and status 2.
+    std::optional<Kayit> oynatilacak;
+    KayitBasligi baslik;
+    try {
+        if (!secenekler.oynatma.empty()) oynatilacak = kayit_oku(secenekler.oynatma);
+        if (!secenekler.kayit.empty()) {
+            baslik = yeni_baslik();
+            baslik.tam_ekran = secenekler.tam_ekran;
+            kayit_yaz(secenekler.kayit, Kayit{baslik, {}});
+        }
+    } catch (const KayitHatasi& h) {
+        std::fprintf(stderr, "velkaran: %s\n", h.what());
+        return 2;
+    }
+
     // We draw in software on the window surface; presenting it through a GL texture only
     // loads a GL stack at start-up and costs a copy every frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -48,13 +67,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     int cikis_kodu = 0;
+    std::unique_ptr<Kaydedici> kaydedici;
+    std::unique_ptr<Oynatici> oynatici;
     try {
         if (TTF_Init() != 0) throw FontHatasi(std::string("SDL_ttf başlatılamadı: ") + TTF_GetError());
         // The font comes first: without it there is nothing to show, so we stop before a
         // window opens.
         Yazilar yazilar;
         SdlMuzik muzik;
-        SdlGirdi girdi;
 
         GENISLIK = PENCERE_GENISLIK;
         YUKSEKLIK = PENCERE_YUKSEKLIK;
@@ -62,21 +82,43 @@ int main(int argc, char** argv) {
         Pencere pencere;
         tus_tekrarlarini_kapat();
         Ekran ekran(pencere.yuzey(), yazilar, pencere.sdl());
-        if (secenekler.tam_ekran) pencere.tam_ekran_toggle(ekran);
+        SdlGirdi sdl_girdi(pencere.sdl());
 
-        URETILMIS_SORULAR = soru_havuzu_olustur(100);
-        URETILMIS_INDEX = 0;
+        std::function<void()> tam_ekran_gec = [&] { pencere.tam_ekran_toggle(ekran); };
+        std::function<Tuslar()> tuslar = basili_oklar;
+        Girdi* girdi = &sdl_girdi;
+        bool tam_ekran_basla = secenekler.tam_ekran;
+        if (oynatilacak) {
+            tohumlari_uygula(oynatilacak->baslik);
+            GENISLIK = oynatilacak->baslik.genislik;
+            YUKSEKLIK = oynatilacak->baslik.yukseklik;
+            tam_ekran_basla = oynatilacak->baslik.tam_ekran;
+            oynatici = std::make_unique<Oynatici>(std::move(*oynatilacak), sdl_girdi);
+            tam_ekran_gec = oynatici->tam_ekran_sar(tam_ekran_gec);
+            tuslar = oynatici->tuslar();
+            girdi = oynatici.get();
+        } else if (!secenekler.kayit.empty()) {
+            tohumlari_uygula(baslik);
+            kaydedici = std::make_unique<Kaydedici>(sdl_girdi, baslik);
+            tam_ekran_gec = kaydedici->tam_ekran_sar(tam_ekran_gec);
+            tuslar = kaydedici->tuslari_sar(tuslar);
+            girdi = kaydedici.get();
+        } else {
+            URETILMIS_SORULAR = soru_havuzu_olustur(SORU_HAVUZU_ADET);
+            URETILMIS_INDEX = 0;
+        }
         GercekSaat saat;
 
         Ortam ortam{ekran,
                     saat,
                     muzik,
-                    girdi,
+                    *girdi,
                     muzik_yolu(),
-                    [&] { pencere.tam_ekran_toggle(ekran); },
-                    basili_oklar,
+                    tam_ekran_gec,
+                    tuslar,
                     {}};
         ortam.soru_sor = [&] { return soruyu_sor(ortam); };
+        if (tam_ekran_basla) ortam.tam_ekran_toggle();
         ana_dongu(ortam, ana_oyun);
     } catch (const FontHatasi& h) {
         std::fprintf(stderr, "velkaran: %s\n", h.what());
@@ -84,6 +126,19 @@ int main(int argc, char** argv) {
     } catch (const std::exception& h) {
         std::fprintf(stderr, "velkaran: %s\n", h.what());
         cikis_kodu = 1;
+    }
+    // Written however the run ended: a run that failed is the one worth replaying.
+    if (kaydedici) {
+        try {
+            kayit_yaz(secenekler.kayit, kaydedici->kayit());
+        } catch (const KayitHatasi& h) {
+            std::fprintf(stderr, "velkaran: %s\n", h.what());
+            if (cikis_kodu == 0) cikis_kodu = 1;
+        }
+    }
+    if (oynatici && oynatici->sapti()) {
+        std::fprintf(stderr, "velkaran: %s: oynatma kayıttan ayrıldı\n", secenekler.oynatma.c_str());
+        if (cikis_kodu == 0) cikis_kodu = 1;
     }
     TTF_Quit();
     SDL_Quit();

@@ -17,6 +17,8 @@ struct Soru {
 // the pool; the quiz screen advances the index and wraps it.
 inline std::vector<Soru> URETILMIS_SORULAR;
 inline int URETILMIS_INDEX = 0;
+// How many questions start-up asks for.
+inline constexpr int SORU_HAVUZU_ADET = 100;
 
 // A new pool of `istenen_adet` questions with pairwise different texts, drawn with a
 // generator of its own seeded from the system, so every build and every run differs.

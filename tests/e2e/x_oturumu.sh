@@ -17,8 +17,8 @@ GORUNTU_SAYAC=0
 OTURUMU_SAKLA=0
 
 oturum_kapat() {
-    # SIGKILL: SDL turns SIGTERM into a close request, which the quiz uses up and which
-    # during play only leads back to the title screen.
+    # SIGKILL, so that a game stuck anywhere goes at once. (TERM would end it too: the
+    # game turns off SDL's signal handlers, which made TERM a close request.)
     if [ -n "$OYUN_PID" ] && kill -0 "$OYUN_PID" 2>/dev/null; then
         kill -KILL "$OYUN_PID" 2>/dev/null
         wait "$OYUN_PID" 2>/dev/null
@@ -151,4 +151,28 @@ satirda_ilk_x() {
 
 pencere_boyutu() {
     xdotool getwindowgeometry "$PENCERE" 2>/dev/null | awk '/Geometry/ {print $2}'
+}
+
+# oyun_bitisini_bekle SECONDS: waits for the game to end and puts its status into
+# OYUN_KODU. False when it is still running after SECONDS.
+oyun_bitisini_bekle() {
+    local son=$(( $(simdi_ms) + $1 * 1000 ))
+    while kill -0 "$OYUN_PID" 2>/dev/null; do
+        [ "$(simdi_ms)" -gt "$son" ] && return 1
+        sleep 0.02
+    done
+    wait "$OYUN_PID"
+    OYUN_KODU=$?
+    OYUN_PID=""
+}
+
+# temiz_bitti SECONDS: the game ends within SECONDS with status 0 and nothing in
+# $OTURUM_DIZINI/hata (where the scripts that check a silent stderr send it). Otherwise
+# false, with the reason in NEDEN.
+temiz_bitti() {
+    NEDEN=""
+    oyun_bitisini_bekle "$1" || { NEDEN="oyun $1 s içinde bitmedi"; return 1; }
+    [ "$OYUN_KODU" -eq 0 ] || { NEDEN="çıkış kodu $OYUN_KODU; stderr: $(head -c 400 "$OTURUM_DIZINI/hata")"; return 1; }
+    [ -s "$OTURUM_DIZINI/hata" ] && { NEDEN="stderr boş değil: $(head -c 400 "$OTURUM_DIZINI/hata")"; return 1; }
+    return 0
 }
