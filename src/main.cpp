@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "app/komut_satiri.h"
+#include "app/kumanda.h"
 #include "app/oyun.h"
 #include "app/platform.h"
 #include "level/seviye.h"
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
         // window opens.
         Yazilar yazilar;
         SdlMuzik muzik;
-        SdlGirdi girdi;
+        SdlGirdi sdl_girdi;
+        KumandaGirdi girdi(sdl_girdi);
 
         GENISLIK = PENCERE_GENISLIK;
         YUKSEKLIK = PENCERE_YUKSEKLIK;
@@ -66,9 +68,10 @@ int main(int argc, char** argv) {
                     girdi,
                     asset_path(std::string("assets/") + MUZIK_DOSYASI),
                     [&] { pencere.tam_ekran_toggle(ekran); },
-                    basili_oklar,
+                    [&] { return tuslari_birlestir(basili_oklar(), girdi.oklar()); },
                     {}};
         ortam.soru_sor = [&] { return soruyu_sor(ortam); };
+        girdi.sahne_bagla(ortam.sahne);
         ana_dongu(ortam, ana_oyun);
     } catch (const FontHatasi& h) {
         std::fprintf(stderr, "velkaran: %s\n", h.what());

@@ -55,5 +55,21 @@ std::string kullanim() {
            "      --version      sürümü gösterir ve çıkar\n"
            "      --fullscreen   tam ekranda başlar (F11 gibi)\n"
            "      --record DOSYA oyunun girdisini DOSYA'ya kaydeder\n"
-           "      --replay DOSYA kaydedilmiş bir oyunu yeniden oynatır\n";
+           "      --replay DOSYA kaydedilmiş bir oyunu yeniden oynatır\n"
+           "\n"
+           "Oyunda P duraklatır, yine P sürdürür; pencere odağı kaybedince ya da simge\n"
+           "durumuna küçülünce oyun kendiliğinden duraklar.\n"
+           "\n"
+           "Oyun kumandası:\n"
+           "  yön tuşları, sol çubuk     ok tuşları\n"
+           "  A                          ↑ (zıplama)\n"
+           "  X / B / Y                  J (kılıç) / K (kalkan) / L (hamle)\n"
+           "  sol / sağ omuz             S (kalkan fırlatma) / E (dönüş saldırısı)\n"
+           "  sol / sağ tetik, basılı    T (lazer) / Y (basılı saldırı)\n"
+           "  sol / sağ çubuğa basma     H (yere vurma) / U (jetpack)\n"
+           "  sağ çubuk yukarı / sağa /  D (nükleer bomba) / C (çiğ köfte) /\n"
+           "    sola / aşağı               R (künefe) / M (mantı)\n"
+           "  Start                      başlıkta ENTER, oyunda P, bölüm sonunda 1\n"
+           "  Back                       ESC\n"
+           "  Soru ekranında A, B, X, Y sırasıyla A, B, C, D cevabını verir.\n";
 }
