@@ -61,7 +61,7 @@ std::string kullanim() {
            "durumuna küçülünce oyun kendiliğinden duraklar.\n"
            "\n"
            "Oyun kumandası:\n"
-           "  yön tuşları, sol çubuk     ok tuşları\n"
+           "  yön pedi, sol çubuk        ok tuşları\n"
            "  A                          ↑ (zıplama)\n"
            "  X / B / Y                  J (kılıç) / K (kalkan) / L (hamle)\n"
            "  sol / sağ omuz             S (kalkan fırlatma) / E (dönüş saldırısı)\n"
