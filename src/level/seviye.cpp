@@ -92,19 +92,23 @@ void Seviye::saat_tik() {
 
 std::optional<BolumSonucu> Seviye::olay_isle(const SDL_Event& olay) {
     if (kazandi || kaybetti) return bolum_sonu_olayi(olay, bolum, kazandi, ortam);
-    if (duraklama.aktif()) return duraklama_olayi(olay);
-    return oyun_olayi(olay);
-}
-
-std::optional<BolumSonucu> Seviye::oyun_olayi(const SDL_Event& olay) {
+    // ESC and a close request leave play, paused or not.
     if (olay.type == SDL_QUIT || esc(olay)) {
         muzigi_durdur(ortam);
         return BolumSonucu::iptal;
     }
     duraklama.tus_olayi(olay);
+    if (duraklama.aktif())
+        duraklama_olayi(olay);
+    else
+        oyun_olayi(olay);
+    return std::nullopt;
+}
+
+void Seviye::oyun_olayi(const SDL_Event& olay) {
     if (p_tusu(olay) || odak_gitti(olay)) {
         duraklat();
-        return std::nullopt;
+        return;
     }
     // A failing operation abandons this one event only.
     try {
@@ -112,17 +116,11 @@ std::optional<BolumSonucu> Seviye::oyun_olayi(const SDL_Event& olay) {
         if (olay.type == SDL_KEYUP) tus_birakildi(olay.key.keysym.sym);
     } catch (...) {
     }
-    return std::nullopt;
 }
 
-// While paused only P, ESC, F11 and a close request act; other presses are dropped and
-// releases are kept for the resume.
-std::optional<BolumSonucu> Seviye::duraklama_olayi(const SDL_Event& olay) {
-    if (olay.type == SDL_QUIT || esc(olay)) {
-        muzigi_durdur(ortam);
-        return BolumSonucu::iptal;
-    }
-    duraklama.tus_olayi(olay);
+// While paused only P and F11 act (and ESC and a close request, above); other presses are
+// dropped and releases are kept for the resume.
+void Seviye::duraklama_olayi(const SDL_Event& olay) {
     if (p_tusu(olay)) {
         devam_et();
     } else if (olay.type == SDL_KEYDOWN && olay.key.keysym.sym == SDLK_F11) {
@@ -134,7 +132,6 @@ std::optional<BolumSonucu> Seviye::duraklama_olayi(const SDL_Event& olay) {
     } else if (olay.type == SDL_WINDOWEVENT && olay.window.event == SDL_WINDOWEVENT_EXPOSED) {
         duraklama_cizilecek = true;
     }
-    return std::nullopt;
 }
 
 void Seviye::duraklat() {

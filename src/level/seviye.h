@@ -54,8 +54,8 @@ public:
     int buyucu_sahne_sayac = 0;
 
 private:
-    std::optional<BolumSonucu> oyun_olayi(const SDL_Event& olay);
-    std::optional<BolumSonucu> duraklama_olayi(const SDL_Event& olay);
+    void oyun_olayi(const SDL_Event& olay);
+    void duraklama_olayi(const SDL_Event& olay);
     void duraklat();
     void devam_et();
     void saat_tik();
