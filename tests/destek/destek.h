@@ -70,3 +70,5 @@ void tus_bas(SDL_Keycode tus, Uint16 mod = KMOD_NONE);
 void tus_birak(SDL_Keycode tus, Uint16 mod = KMOD_NONE);
 void fare_tikla(int x, int y, Uint8 dugme = SDL_BUTTON_LEFT);
 void pencere_kapat();
+// A window event (focus lost, minimised, exposed, ...).
+void pencere_olayi(SDL_WindowEventID ne);

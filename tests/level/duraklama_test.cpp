@@ -15,13 +15,6 @@
 
 namespace {
 
-void pencere_olayi(SDL_WindowEventID ne) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = ne;
-    SDL_PushEvent(&e);
-}
-
 // A paused frame sleeps until an event comes; one harmless event keeps the test moving.
 void fare_kipirdat() {
     SDL_Event e{};
@@ -196,6 +189,16 @@ TEST_F(DuraklamaTest, ThePauseBoxSitsCentredOverTheLastPlayFrame) {
         }
     EXPECT_EQ(farkli, 0);
     EXPECT_NE(e.piksel(sol - 1, 300), SIYAH) << "the box is no wider than its text and padding";
+
+    // Paused frames draw nothing, unless the window shows again after being covered.
+    e.doldur(KIRMIZI);
+    fare_kipirdat();
+    s->kare();
+    EXPECT_EQ(e.piksel(sol, ust), KIRMIZI);
+    pencere_olayi(SDL_WINDOWEVENT_EXPOSED);
+    s->kare();
+    EXPECT_EQ(e.piksel(sol, ust), SIYAH);
+    EXPECT_EQ(e.piksel(5, 595), KOYU_YESIL);
 }
 
 // A key let go during the pause is let go in the first frame after it; a key pressed during
