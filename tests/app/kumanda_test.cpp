@@ -118,7 +118,11 @@ protected:
     TestOrtami t;
     KumandaGirdi kumanda{t.girdi};
     Sahne sahne = Sahne::oyun;
-    void SetUp() override { kumanda.sahne_bagla(sahne); }
+    void SetUp() override {
+        // As main does: with it, SDL announces controllers and maps them.
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+        kumanda.sahne_bagla(sahne);
+    }
 
     std::vector<SDL_Event> cevir(const SDL_Event& e) {
         std::vector<SDL_Event> parti;

@@ -113,6 +113,14 @@ echo "   bir saniye sonra ekran aynı"
 tus p
 bekle "kutu gitti, oyun sürüyor" duraklama_bitti
 
+adim "pencere simge durumuna küçülür: oyun kendiliğinden duraklar, geri gelince P bekler"
+xdotool windowminimize "$PENCERE"
+sleep 0.5
+xdotool windowactivate "$PENCERE" 2>/dev/null || xdotool windowmap "$PENCERE"
+bekle "geri gelen pencerede duraklatma kutusu" duraklama_kutusu
+tus p
+bekle "kutu gitti, oyun sürüyor" duraklama_bitti
+
 adim "ESC: başlık ekranına dönüş"
 tus Escape
 bekle "başlık ekranı (şerit yok)" baslik_ekrani
