@@ -23,6 +23,8 @@ struct SessizSaat final : Saat {
 struct SessizMuzik final : Muzik {
     void durdur() override {}
     bool cal_dongu(const std::string&) override { return false; }
+    void duraklat() override {}
+    void devam_et() override {}
 };
 
 void en_uzun_sutun(Seviye& s, Orumcek& orumcek) {

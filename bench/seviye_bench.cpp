@@ -62,6 +62,8 @@ struct BekletmeyenSaat final : Saat {
 struct SessizMuzik final : Muzik {
     void durdur() override {}
     bool cal_dongu(const std::string&) override { return false; }
+    void duraklat() override {}
+    void devam_et() override {}
 };
 
 // The platform without a window: the surface has the window's pixel format. The Ekran

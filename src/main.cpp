@@ -10,6 +10,7 @@
 
 #include "app/kayit.h"
 #include "app/komut_satiri.h"
+#include "app/kumanda.h"
 #include "app/oyun.h"
 #include "app/platform.h"
 #include "level/seviye.h"
@@ -83,10 +84,13 @@ int main(int argc, char** argv) {
         tus_tekrarlarini_kapat();
         Ekran ekran(pencere.yuzey(), yazilar, pencere.sdl());
         SdlGirdi sdl_girdi(pencere.sdl());
+        // Controllers are read below the recorder: a recording holds the key events they
+        // stood for and replays without them.
+        KumandaGirdi kumanda(sdl_girdi);
 
         std::function<void()> tam_ekran_gec = [&] { pencere.tam_ekran_toggle(ekran); };
-        std::function<Tuslar()> tuslar = basili_oklar;
-        Girdi* girdi = &sdl_girdi;
+        std::function<Tuslar()> tuslar = [&] { return tuslari_birlestir(basili_oklar(), kumanda.oklar()); };
+        Girdi* girdi = &kumanda;
         bool tam_ekran_basla = secenekler.tam_ekran;
         if (oynatilacak) {
             tohumlari_uygula(oynatilacak->baslik);
@@ -99,7 +103,7 @@ int main(int argc, char** argv) {
             girdi = oynatici.get();
         } else if (!secenekler.kayit.empty()) {
             tohumlari_uygula(baslik);
-            kaydedici = std::make_unique<Kaydedici>(sdl_girdi, baslik);
+            kaydedici = std::make_unique<Kaydedici>(kumanda, baslik);
             tam_ekran_gec = kaydedici->tam_ekran_sar(tam_ekran_gec);
             tuslar = kaydedici->tuslari_sar(tuslar);
             girdi = kaydedici.get();
@@ -118,6 +122,7 @@ int main(int argc, char** argv) {
                     tuslar,
                     {}};
         ortam.soru_sor = [&] { return soruyu_sor(ortam); };
+        kumanda.sahne_bagla(ortam.sahne);
         if (tam_ekran_basla) ortam.tam_ekran_toggle();
         ana_dongu(ortam, ana_oyun);
     } catch (const FontHatasi& h) {

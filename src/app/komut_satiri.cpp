@@ -67,5 +67,21 @@ std::string kullanim() {
            "oyun boyunca çalar, hiçbirinde yoksa oyun sessizdir:\n"
            "  1. programın yanındaki assets/\n"
            "  2. programa göre ../share/velkaran/assets/ (kurulu oyun)\n"
-           "  3. $XDG_DATA_HOME/velkaran/assets/ (tanımsızsa ~/.local/share/velkaran/assets/)\n";
+           "  3. $XDG_DATA_HOME/velkaran/assets/ (tanımsızsa ~/.local/share/velkaran/assets/)\n"
+           "\n"
+           "Oyunda P duraklatır, yine P sürdürür; pencere odağı kaybedince ya da simge\n"
+           "durumuna küçülünce oyun kendiliğinden duraklar.\n"
+           "\n"
+           "Oyun kumandası:\n"
+           "  yön pedi, sol çubuk        ok tuşları\n"
+           "  A                          ↑ (zıplama)\n"
+           "  X / B / Y                  J (kılıç) / K (kalkan) / L (hamle)\n"
+           "  sol / sağ omuz             S (kalkan fırlatma) / E (dönüş saldırısı)\n"
+           "  sol / sağ tetik, basılı    T (lazer) / Y (basılı saldırı)\n"
+           "  sol / sağ çubuğa basma     H (yere vurma) / U (jetpack)\n"
+           "  sağ çubuk yukarı / sağa /  D (nükleer bomba) / C (çiğ köfte) /\n"
+           "    sola / aşağı               R (künefe) / M (mantı)\n"
+           "  Start                      başlıkta ENTER, oyunda P, bölüm sonunda 1\n"
+           "  Back                       ESC\n"
+           "  Soru ekranında A, B, X, Y sırasıyla A, B, C, D cevabını verir.\n";
 }

@@ -96,6 +96,7 @@ std::optional<bool> baslik_olaylari(Ortam& ortam, const std::vector<SDL_Event>& 
 }
 
 bool baslik_bekle(Ortam& ortam) {
+    ortam.sahne = Sahne::baslik;
     for (;;)
         if (auto karar = baslik_olaylari(ortam, olay_grubu_bekle(ortam.girdi))) return *karar;
 }

@@ -113,6 +113,14 @@ bool SdlMuzik::cal_dongu(const std::string& yol) {
     return muzik_ && Mix_PlayMusic(muzik_, -1) == 0;
 }
 
+void SdlMuzik::duraklat() {
+    if (acik_) Mix_PauseMusic();
+}
+
+void SdlMuzik::devam_et() {
+    if (acik_) Mix_ResumeMusic();
+}
+
 Pencere::Pencere() {
     pencere_ = SDL_CreateWindow("Velkaran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PENCERE_GENISLIK,
                                 PENCERE_YUKSEKLIK, 0);

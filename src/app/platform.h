@@ -59,6 +59,8 @@ public:
     ~SdlMuzik() override;
     void durdur() override;
     bool cal_dongu(const std::string& yol) override;
+    void duraklat() override;
+    void devam_et() override;
     bool ses_var() const { return acik_; }
 
 private:

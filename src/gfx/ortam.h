@@ -32,7 +32,15 @@ public:
     // Loads `yol` and loops it for ever; false when that cannot be done (no file, no
     // audio device). Silence is then what the player gets.
     virtual bool cal_dongu(const std::string& yol) = 0;
+    // Holds the music where it stands; devam_et() plays on from there.
+    virtual void duraklat() = 0;
+    virtual void devam_et() = 0;
 };
+
+// The screen whose loop takes the next batch. A key means something else on each (Return
+// on the title, P in play, 1 on the end screen), so a device that stands in for the
+// keyboard has to know which one is asking.
+enum class Sahne { baslik, oyun, bolum_sonu, soru };
 
 // Where the loops take their events from. Every batch the game handles comes through
 // here, so a recorder, a replay or another input device can stand in between.
@@ -68,4 +76,6 @@ struct Ortam {
     std::function<Tuslar()> tuslar;
     // Asks one round of the quiz; the result is never examined by the callers.
     std::function<bool()> soru_sor;
+    // Set by each loop before it takes a batch.
+    Sahne sahne = Sahne::baslik;
 };

@@ -14,6 +14,18 @@ namespace {
 constexpr SDL_Keycode TUS_KUCUK_S_CEDILLA = 0x15F;  // ş
 constexpr SDL_Keycode TUS_BUYUK_S_CEDILLA = 0x15E;  // Ş
 
+// A paused level sleeps in the event queue; the timeout only bounds how long one frame
+// call may take.
+constexpr int DURAKLAMA_BEKLEME_MS = 100;
+
+bool esc(const SDL_Event& olay) { return olay.type == SDL_KEYDOWN && olay.key.keysym.sym == SDLK_ESCAPE; }
+bool p_tusu(const SDL_Event& olay) { return olay.type == SDL_KEYDOWN && olay.key.keysym.sym == SDLK_p; }
+// Looking away from the game stops it: nobody should come back to a knight already hit.
+bool odak_gitti(const SDL_Event& olay) {
+    return olay.type == SDL_WINDOWEVENT &&
+           (olay.window.event == SDL_WINDOWEVENT_FOCUS_LOST || olay.window.event == SDL_WINDOWEVENT_MINIMIZED);
+}
+
 bool d_tusu(SDL_Keycode t) { return t == SDLK_d; }  // Shift+D arrives as the same key
 bool s_tusu(SDL_Keycode t) { return t == SDLK_s || t == TUS_KUCUK_S_CEDILLA || t == TUS_BUYUK_S_CEDILLA; }
 }  // namespace
@@ -33,14 +45,18 @@ Seviye::Seviye(int bolum_, Ortam& ortam_) : bolum(bolum_), ortam(ortam_), oyuncu
 }
 
 std::optional<BolumSonucu> Seviye::kare() {
-    try {
-        ortam.saat.tick(FPS);
-    } catch (...) {
-    }
+    ortam.sahne = kazandi || kaybetti ? Sahne::bolum_sonu : Sahne::oyun;
+    const bool duraklamadaydi = duraklama.aktif();
+    // A paused frame does not pace itself: it waits for the next event instead, which
+    // spares the processor.
+    if (!duraklamadaydi) saat_tik();
 
     // Everything pending is fetched at once; a result drops the rest of the batch.
     std::vector<SDL_Event> olaylar;
-    ortam.girdi.topla(olaylar);
+    if (duraklamadaydi)
+        ortam.girdi.bekle(olaylar, DURAKLAMA_BEKLEME_MS);
+    else
+        ortam.girdi.topla(olaylar);
     for (const SDL_Event& olay : olaylar)
         if (auto sonuc = olay_isle(olay)) return sonuc;
 
@@ -49,26 +65,57 @@ std::optional<BolumSonucu> Seviye::kare() {
         ortam.ekran.goster();
         return std::nullopt;
     }
+    if (duraklama.aktif()) {
+        // The last play frame, drawn again without an update, under the pause box.
+        if (duraklama_cizilecek) {
+            ciz();
+            duraklama_ciz(ortam.ekran);
+            ortam.ekran.goster();
+            duraklama_cizilecek = false;
+        }
+        return std::nullopt;
+    }
+    // Play resumed in this batch: the frame that advances the level is paced like any other.
+    if (duraklamadaydi) saat_tik();
     oyun_adimi();
     ciz();
     ortam.ekran.goster();
     return std::nullopt;
 }
 
-std::optional<BolumSonucu> Seviye::olay_isle(const SDL_Event& olay) {
-    if (!kazandi && !kaybetti) return oyun_olayi(olay);
-    // As in play, a failing operation (a full-screen switch, say) abandons this one event.
+void Seviye::saat_tik() {
     try {
-        return bolum_sonu_olayi(olay, bolum, kazandi, ortam);
+        ortam.saat.tick(FPS);
     } catch (...) {
-        return std::nullopt;
     }
 }
 
-std::optional<BolumSonucu> Seviye::oyun_olayi(const SDL_Event& olay) {
-    if (olay.type == SDL_QUIT || (olay.type == SDL_KEYDOWN && olay.key.keysym.sym == SDLK_ESCAPE)) {
+std::optional<BolumSonucu> Seviye::olay_isle(const SDL_Event& olay) {
+    if (kazandi || kaybetti) {
+        // As in play, a failing operation (a full-screen switch, say) abandons this one event.
+        try {
+            return bolum_sonu_olayi(olay, bolum, kazandi, ortam);
+        } catch (...) {
+            return std::nullopt;
+        }
+    }
+    // ESC and a close request leave play, paused or not.
+    if (olay.type == SDL_QUIT || esc(olay)) {
         muzigi_durdur(ortam);
         return BolumSonucu::iptal;
+    }
+    duraklama.tus_olayi(olay);
+    if (duraklama.aktif())
+        duraklama_olayi(olay);
+    else
+        oyun_olayi(olay);
+    return std::nullopt;
+}
+
+void Seviye::oyun_olayi(const SDL_Event& olay) {
+    if (p_tusu(olay) || odak_gitti(olay)) {
+        duraklat();
+        return;
     }
     // A failing operation abandons this one event only.
     try {
@@ -76,7 +123,47 @@ std::optional<BolumSonucu> Seviye::oyun_olayi(const SDL_Event& olay) {
         if (olay.type == SDL_KEYUP) tus_birakildi(olay.key.keysym.sym);
     } catch (...) {
     }
-    return std::nullopt;
+}
+
+// While paused only P and F11 act (and ESC and a close request, above); other presses are
+// dropped and releases are kept for the resume.
+void Seviye::duraklama_olayi(const SDL_Event& olay) {
+    if (p_tusu(olay)) {
+        devam_et();
+    } else if (olay.type == SDL_KEYDOWN && olay.key.keysym.sym == SDLK_F11) {
+        try {
+            ortam.tam_ekran_toggle();
+        } catch (...) {
+        }
+        duraklama_cizilecek = true;
+    } else if (olay.type == SDL_WINDOWEVENT && olay.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        duraklama_cizilecek = true;
+    }
+}
+
+void Seviye::duraklat() {
+    duraklama.baslat();
+    try {
+        ortam.muzik.duraklat();
+    } catch (...) {
+    }
+    duraklama_cizilecek = true;
+}
+
+void Seviye::devam_et() {
+    const std::vector<SDL_Event> birakmalar = duraklama.bitir();
+    try {
+        ortam.muzik.devam_et();
+    } catch (...) {
+    }
+    // Keys let go during the pause are let go now, in the first frame after it: a held
+    // laser or Y hold ends, a held shield throw flies.
+    for (const SDL_Event& e : birakmalar) {
+        try {
+            tus_birakildi(e.key.keysym.sym);
+        } catch (...) {
+        }
+    }
 }
 
 void Seviye::tus_basildi(SDL_Keycode tus) {

@@ -12,6 +12,7 @@
 #include "enemies/dusman.h"
 #include "gfx/ortam.h"
 #include "knight/sovalye.h"
+#include "level/duraklama.h"
 
 class Seviye {
 public:
@@ -21,7 +22,8 @@ public:
     Seviye& operator=(const Seviye&) = delete;
 
     // One frame: clock tick, event pass, then either the end-of-level screen or the
-    // knight, the enemies, the attack passes, the win/loss test and the drawing.
+    // knight, the enemies, the attack passes, the win/loss test and the drawing. While
+    // paused, a frame only waits for events and redraws the paused picture when asked.
     std::optional<BolumSonucu> kare();
 
     // The frame's parts, also driven directly by tests and benchmarks.
@@ -32,6 +34,7 @@ public:
     // Enemies of the phase (mini phase: the live minis in order; boss phase: the boss).
     std::vector<Dusman*> hedefler() const;
     Dusman* boss() const { return dusman; }
+    bool duraklatildi() const { return duraklama.aktif(); }
 
     int bolum;
     Ortam& ortam;
@@ -51,13 +54,20 @@ public:
     int buyucu_sahne_sayac = 0;
 
 private:
-    std::optional<BolumSonucu> oyun_olayi(const SDL_Event& olay);
+    void oyun_olayi(const SDL_Event& olay);
+    void duraklama_olayi(const SDL_Event& olay);
+    void duraklat();
+    void devam_et();
+    void saat_tik();
     void tus_basildi(SDL_Keycode tus);
     void tus_birakildi(SDL_Keycode tus);
     void dusman_gecisi();
     void dondurma_testi(Dusman& d);
     void buyucu_savasi_baslat();
     void kazanma_kaybetme();
+
+    Duraklama duraklama;
+    bool duraklama_cizilecek = false;
 };
 
 // Plays level `bolum` until the player leaves it; returns where the game goes next.

@@ -99,6 +99,7 @@ void soru_ekrani_ciz(Ekran& ekran, const Soru& soru, bool bilgi) {
 }
 
 bool soruyu_sor(Ortam& ortam) {
+    ortam.sahne = Sahne::soru;
     // Once a wrong answer is given, the notice replaces the hint for the rest of the call.
     bool bilgi = false;
     std::vector<SDL_Event> parti;

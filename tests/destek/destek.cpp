@@ -99,3 +99,10 @@ void pencere_kapat() {
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);
 }
+
+void pencere_olayi(SDL_WindowEventID ne) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(ne);
+    SDL_PushEvent(&e);
+}

@@ -24,12 +24,16 @@ struct TestSaat final : Saat {
 struct TestMuzik final : Muzik {
     int durdurma = 0;
     int calma = 0;
+    int duraklatma = 0;
+    int devam = 0;
     bool basarili = false;  // as without a music file: loading fails, play goes on silent
     void durdur() override { ++durdurma; }
     bool cal_dongu(const std::string&) override {
         ++calma;
         return basarili;
     }
+    void duraklat() override { ++duraklatma; }
+    void devam_et() override { ++devam; }
 };
 
 // Everything a loop needs, offscreen. Sets GENISLIK/YUKSEKLIK to the given size and puts
@@ -66,3 +70,5 @@ void tus_bas(SDL_Keycode tus, Uint16 mod = KMOD_NONE);
 void tus_birak(SDL_Keycode tus, Uint16 mod = KMOD_NONE);
 void fare_tikla(int x, int y, Uint8 dugme = SDL_BUTTON_LEFT);
 void pencere_kapat();
+// A window event (focus lost, minimised, exposed, ...).
+void pencere_olayi(SDL_WindowEventID ne);

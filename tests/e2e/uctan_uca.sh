@@ -57,6 +57,9 @@ bolum_sonu_ileri() { bolum_sonu_ekrani && renkler_uyar 410 470 "$ILERI_DUGME"; }
 bolum_sonu_final() { bolum_sonu_ekrani && renkler_uyar 410 470 "$MENU_DUGME" 410 550 "$EN_BASA_DUGME"; }
 soru_ekrani() { renkler_uyar 50 50 "$SORU_ARKA" 1080 460 "$SORU_PANEL" 50 550 "$SORU_ARKA"; }
 gecis_ekrani() { renkler_uyar 5 5 "$SIYAH" 1195 595 "$SIYAH" 600 20 "$SIYAH"; }
+# The pause box, black at its corners (1200 x 600: 225 x 66 around the centre), over play.
+duraklama_kutusu() { renkler_uyar 492 270 "$SIYAH" 708 330 "$SIYAH" 5 505 "$SERIT"; }
+duraklama_bitti() { oyun_ekrani && ! renkler_uyar 492 270 "$SIYAH"; }
 tam_ekran_baslik() { [ "$(pencere_boyutu)" = "1920x1080" ] && renkler_uyar 1900 1000 "$GOK" 5 5 "$GOK"; }
 pencere_baslik() { [ "$(pencere_boyutu)" = "1200x600" ] && baslik_ekrani; }
 
@@ -81,6 +84,25 @@ sleep 1
 tus_birak Right
 bekle "şövalye sağa yürüdü (gövde x >= $((GOVDE_X0 + 60)))" sovalye_saga_gitti
 echo "   gövde şimdi x=$(govde_x)"
+
+adim "P: oyun duraklar, ekran durur; P: sürer"
+tus p
+bekle "ortada siyah duraklatma kutusu" duraklama_kutusu
+ILK_GORUNTU="$SON_GORUNTU"
+sleep 1
+goruntu_al
+cmp -s "$ILK_GORUNTU" "$SON_GORUNTU" || basarisiz "duraklamadayken ekran değişti"
+echo "   bir saniye sonra ekran aynı"
+tus p
+bekle "kutu gitti, oyun sürüyor" duraklama_bitti
+
+adim "pencere simge durumuna küçülür: oyun kendiliğinden duraklar, geri gelince P bekler"
+xdotool windowminimize "$PENCERE"
+sleep 0.5
+xdotool windowactivate "$PENCERE" 2>/dev/null || xdotool windowmap "$PENCERE"
+bekle "geri gelen pencerede duraklatma kutusu" duraklama_kutusu
+tus p
+bekle "kutu gitti, oyun sürüyor" duraklama_bitti
 
 adim "ESC: başlık ekranına dönüş"
 tus Escape
