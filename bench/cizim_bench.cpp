@@ -26,6 +26,8 @@ struct BekletmeyenSaat final : Saat {
 struct SessizMuzik final : Muzik {
     void durdur() override {}
     bool cal_dongu(const std::string&) override { return false; }
+    void duraklat() override {}
+    void devam_et() override {}
 };
 
 // An offscreen window of the given size, in the window surface's pixel format.

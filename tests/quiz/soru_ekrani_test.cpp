@@ -203,7 +203,7 @@ SDL_Event tus_olayi(SDL_Keycode k) {
     return e;
 }
 
-SDL_Event pencere_olayi(Uint8 olay) {
+SDL_Event pencere_olayi_yap(Uint8 olay) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = olay;
@@ -262,17 +262,17 @@ TEST_F(SoruEkrani, YalnizcaDegisinceCizer) {
     };
     ekle(A{}, true);  // the first question
     boslar();
-    ekle(A{{pencere_olayi(SDL_WINDOWEVENT_EXPOSED)}, {}}, true);
+    ekle(A{{pencere_olayi_yap(SDL_WINDOWEVENT_EXPOSED)}, {}}, true);
     boslar();
-    ekle(A{{pencere_olayi(SDL_WINDOWEVENT_RESTORED)}, {}}, true);
+    ekle(A{{pencere_olayi_yap(SDL_WINDOWEVENT_RESTORED)}, {}}, true);
     boslar();
     // Events the quiz ignores change nothing on screen either.
     ekle(A{{tus_olayi(SDLK_F11), tus_olayi(SDLK_e),
-            pencere_olayi(SDL_WINDOWEVENT_FOCUS_LOST)},
+            pencere_olayi_yap(SDL_WINDOWEVENT_FOCUS_LOST)},
            {}},
          false);
     boslar();
-    ekle(A{{pencere_olayi(SDL_WINDOWEVENT_SIZE_CHANGED)}, [this] { to.tam_ekran_toggle(); }},
+    ekle(A{{pencere_olayi_yap(SDL_WINDOWEVENT_SIZE_CHANGED)}, [this] { to.tam_ekran_toggle(); }},
          true);
     boslar();
     // A new size that came without its event is still filled.
