@@ -3,6 +3,16 @@
 #include <SDL_syswm.h>
 #include <poll.h>
 
+#include <algorithm>
+
+namespace {
+// Controllers are read by polling their devices as the queue is pumped; nothing wakes the
+// X connection for them. With one plugged in, a wait looks at the queue this often.
+constexpr Uint32 KUMANDA_BAKIS_MS = 10;
+
+bool kumanda_takili() { return SDL_WasInit(SDL_INIT_JOYSTICK) != 0 && SDL_NumJoysticks() > 0; }
+}  // namespace
+
 SdlGirdi::SdlGirdi(SDL_Window* pencere) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo bilgi;
@@ -44,7 +54,9 @@ void SdlGirdi::bekle(std::vector<SDL_Event>& parti, int ms) {
         if (parti.size() > bas) return;
         const Uint32 simdi = SDL_GetTicks();
         if (SDL_TICKS_PASSED(simdi, son)) return;
+        Uint32 dilim = son - simdi;
+        if (kumanda_takili()) dilim = std::min(dilim, KUMANDA_BAKIS_MS);
         pollfd p{x_baglantisi_, POLLIN, 0};
-        poll(&p, 1, static_cast<int>(son - simdi));
+        poll(&p, 1, static_cast<int>(dilim));
     }
 }
