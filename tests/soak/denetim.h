@@ -36,6 +36,8 @@ public:
     // chose a result and the rest of the frame did not run). `z_basildi`: its batch held
     // a Z press, which may start a wizard battle before the enemies move.
     void kare_sonu(const Seviye& s, bool sonuc_verdi, bool z_basildi);
+    // Frames of play in the current level so far.
+    long kare() const { return kare_; }
 
 private:
     // What the next frame is compared with.

@@ -33,7 +33,8 @@
 namespace {
 
 // Sits between the game and whoever makes its input, and notes whether the batch just
-// handed out held a Z press (it may start a wizard battle before the enemies move).
+// handed out held a Z press (it may start a wizard battle before the enemies move); counts
+// the batches, which is where a failure is found again in a replay.
 class ZGozcusu final : public Girdi {
 public:
     explicit ZGozcusu(Girdi& ic) : ic_(ic) {}
@@ -48,9 +49,11 @@ public:
         bak(p, bas);
     }
     bool z = false;
+    long parti = 0;
 
 private:
     void bak(const std::vector<SDL_Event>& p, std::size_t bas) {
+        ++parti;
         z = false;
         for (std::size_t i = bas; i < p.size(); ++i)
             z = z || (p[i].type == SDL_KEYDOWN && p[i].key.keysym.sym == SDLK_z);
@@ -135,11 +138,13 @@ struct Calisma {
     }
 };
 
-void hata_yaz(const char* ne, const std::string& mesaj, std::uint32_t tohum, const Calisma& c, long parti) {
-    std::fprintf(stderr, "\nSOAK HATASI (%s): %s\n  tohum %" PRIu32 ", oturum %ld, parti %ld", ne, mesaj.c_str(), tohum,
-                 c.oturum, parti);
-    if (c.seviye) std::fprintf(stderr, ", bölüm %d", c.seviye->bolum);
-    std::fprintf(stderr, ", oyun karesi %ld\n", c.kapsam.oyun_karesi);
+// Where it happened: in the whole run, and in the session (which is what a replay plays).
+void hata_yaz(const char* ne, const std::string& mesaj, std::uint32_t tohum, const Calisma& c, long parti,
+              long oturum_partisi) {
+    std::fprintf(stderr, "\nSOAK HATASI (%s): %s\n  tohum %" PRIu32 ", parti %ld; oturum %ld, oturumun partisi %ld", ne,
+                 mesaj.c_str(), tohum, parti, c.oturum, oturum_partisi);
+    if (c.seviye) std::fprintf(stderr, ", bölüm %d, bölümün %ld. oyun karesi", c.seviye->bolum, c.denetci.kare());
+    std::fprintf(stderr, "\n");
 }
 
 int tekrar_oynat(const std::string& dosya, Yazilar& yazilar) {
@@ -160,7 +165,7 @@ int tekrar_oynat(const std::string& dosya, Yazilar& yazilar) {
     try {
         ana_dongu(ortam, [&](int bolum, Ortam& o) { return c.oyna(bolum, o, gozcu, nullptr); });
     } catch (const std::exception& h) {
-        hata_yaz("tekrar", h.what(), kayit.baslik.rastgele_tohum, c, c.kapsam.oyun_karesi);
+        hata_yaz("tekrar", h.what(), kayit.baslik.rastgele_tohum, c, gozcu.parti, gozcu.parti);
         return 1;
     }
     std::printf("tekrar: %s, %ld oyun karesi, %s\n", dosya.c_str(), c.kapsam.oyun_karesi,
@@ -252,7 +257,8 @@ int main(int argc, char** argv) {
             oyuncu.cikis_alindi();
         }
     } catch (const std::exception& h) {
-        hata_yaz(dynamic_cast<const Ihlal*>(&h) ? "kural" : "istisna", h.what(), tohum, c, oyuncu.parti_sayisi());
+        hata_yaz(dynamic_cast<const Ihlal*>(&h) ? "kural" : "istisna", h.what(), tohum, c, oyuncu.parti_sayisi(),
+                 kaydedici ? static_cast<long>(kaydedici->kayit().parti_sayisi()) : 0);
         olumde_kaydet();
         return 1;
     }
