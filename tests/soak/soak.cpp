@@ -18,6 +18,8 @@
 #include <random>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/kayit.h"
 #include "app/oyun.h"
 #include "denetim.h"
@@ -66,6 +68,16 @@ struct BosGirdi final : Girdi {
     void topla(std::vector<SDL_Event>&) override {}
     void bekle(std::vector<SDL_Event>&, int) override {}
 };
+
+// Resident memory, to see that a long run stays flat.
+long yerlesik_mb() {
+    long toplam = 0, yerlesik = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &toplam, &yerlesik) != 2) yerlesik = 0;
+        std::fclose(f);
+    }
+    return yerlesik * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
 
 std::uint32_t tohum_turet(std::uint32_t tohum, long oturum, std::uint32_t amac) {
     std::seed_seq s{tohum, static_cast<std::uint32_t>(oturum), amac};
@@ -218,8 +230,8 @@ int main(int argc, char** argv) {
     const auto bas = std::chrono::steady_clock::now();
     oyuncu.ilerleme = [&](long parti) {
         const double sn = std::chrono::duration<double>(std::chrono::steady_clock::now() - bas).count();
-        std::printf("  ... %ld parti, %ld oyun karesi, %.0f s, %.0f parti/s\n", parti, c.kapsam.oyun_karesi, sn,
-                    parti / sn);
+        std::printf("  ... %ld parti, %ld oyun karesi, %.0f s, %.0f parti/s, %ld MB bellekte\n", parti,
+                    c.kapsam.oyun_karesi, sn, parti / sn, yerlesik_mb());
         std::fflush(stdout);
     };
     std::string kayit_yolu;
