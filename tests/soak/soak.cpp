@@ -196,6 +196,9 @@ int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) return kullanim();
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Nobody reads SDL's queue here, so a TERM or Ctrl+C turned into a close request would
+    // never end the run.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) {
         std::fprintf(stderr, "soak: SDL başlatılamadı: %s\n", SDL_GetError());
         return 1;
