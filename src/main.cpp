@@ -67,7 +67,6 @@ int main(int argc, char** argv) {
         // window opens.
         Yazilar yazilar;
         SdlMuzik muzik;
-        SdlGirdi sdl_girdi;
 
         GENISLIK = PENCERE_GENISLIK;
         YUKSEKLIK = PENCERE_YUKSEKLIK;
@@ -75,6 +74,7 @@ int main(int argc, char** argv) {
         Pencere pencere;
         tus_tekrarlarini_kapat();
         Ekran ekran(pencere.yuzey(), yazilar, pencere.sdl());
+        SdlGirdi sdl_girdi(pencere.sdl());
 
         std::function<void()> tam_ekran_gec = [&] { pencere.tam_ekran_toggle(ekran); };
         std::function<Tuslar()> tuslar = basili_oklar;

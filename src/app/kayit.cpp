@@ -1,151 +1,16 @@
 #include "app/kayit.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <exception>
-#include <memory>
 #include <random>
 
 #include "quiz/soru_havuzu.h"
 
 namespace {
 
-constexpr char SIHIR[8] = {'V', 'E', 'L', 'K', 'A', 'Y', 'I', 'T'};
-constexpr char SON = 'S';
-// SDL's queue holds at most 65535 events, so no batch can be larger.
-constexpr std::uint32_t MAX_PARTI_OLAY = 65536;
-// About a year of play at 60 frames per second; anything beyond is a damaged count, and
-// a replay that long would look like a hang.
-constexpr std::uint64_t MAX_PARTI_SAYISI = std::uint64_t{1} << 31;
-constexpr int MAX_BOYUT = 1 << 15;
-// A day of events would not come near this; a larger file is not one of ours.
-constexpr long MAX_KAYIT_BAYT = 256L << 20;
-constexpr std::size_t EN_KISA_OLAY = 4;  // an event is at least its type
-constexpr std::uint8_t OK_BITLERI = 0x0F;
-
-// --- writing -------------------------------------------------------------------------
-
-void yaz8(std::string& b, std::uint8_t v) { b.push_back(static_cast<char>(v)); }
-void yaz16(std::string& b, std::uint16_t v) {
-    for (int i = 0; i < 2; ++i) yaz8(b, static_cast<std::uint8_t>(v >> (8 * i)));
-}
-void yaz32(std::string& b, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) yaz8(b, static_cast<std::uint8_t>(v >> (8 * i)));
-}
-void yaz_int(std::string& b, int v) { yaz32(b, static_cast<std::uint32_t>(v)); }
-void yaz64(std::string& b, std::uint64_t v) {
-    for (int i = 0; i < 8; ++i) yaz8(b, static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-void olay_yaz(std::string& b, const SDL_Event& e) {
-    yaz32(b, e.type);
-    switch (e.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            yaz8(b, e.key.state);
-            yaz8(b, e.key.repeat);
-            yaz32(b, static_cast<std::uint32_t>(e.key.keysym.scancode));
-            yaz_int(b, e.key.keysym.sym);
-            yaz16(b, e.key.keysym.mod);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            yaz8(b, e.button.button);
-            yaz8(b, e.button.state);
-            yaz8(b, e.button.clicks);
-            yaz_int(b, e.button.x);
-            yaz_int(b, e.button.y);
-            break;
-        case SDL_WINDOWEVENT:
-            yaz8(b, e.window.event);
-            yaz_int(b, e.window.data1);
-            yaz_int(b, e.window.data2);
-            break;
-        default: break;
-    }
-}
-
-std::uint8_t ok_bitleri(const Tuslar& t) {
-    return static_cast<std::uint8_t>((t.sol ? 1 : 0) | (t.sag ? 2 : 0) | (t.yukari ? 4 : 0) | (t.asagi ? 8 : 0));
-}
-
-bool ayni(const Tuslar& a, const Tuslar& b) { return ok_bitleri(a) == ok_bitleri(b); }
-
-// --- reading -------------------------------------------------------------------------
-
-class Okuyucu {
-public:
-    Okuyucu(const std::string& b, const std::string& ad) : b_(b), ad_(ad) {}
-
-    std::size_t kalan() const { return b_.size() - i_; }
-    bool bitti() const { return i_ == b_.size(); }
-
-    [[noreturn]] void kesik() const {
-        throw KayitHatasi(ad_ + ": kayıt yarıda kesilmiş (" + std::to_string(b_.size()) + " bayt)");
-    }
-    [[noreturn]] void bozuk(const std::string& neden) const {
-        throw KayitHatasi(ad_ + ": kayıt bozuk (bayt " + std::to_string(i_) + ": " + neden + ")");
-    }
-
-    std::uint64_t sayi(int bayt) {
-        if (kalan() < static_cast<std::size_t>(bayt)) kesik();
-        std::uint64_t v = 0;
-        for (int k = 0; k < bayt; ++k) v |= std::uint64_t{static_cast<unsigned char>(b_[i_++])} << (8 * k);
-        return v;
-    }
-    std::uint8_t u8() { return static_cast<std::uint8_t>(sayi(1)); }
-    std::uint16_t u16() { return static_cast<std::uint16_t>(sayi(2)); }
-    std::uint32_t u32() { return static_cast<std::uint32_t>(sayi(4)); }
-    int i32() { return static_cast<int>(static_cast<std::int32_t>(u32())); }
-    std::uint64_t u64() { return sayi(8); }
-    bool mantik() {
-        const std::uint8_t v = u8();
-        if (v > 1) bozuk("0 ya da 1 beklenirken " + std::to_string(v));
-        return v == 1;
-    }
-    int boyut() {
-        const int v = i32();
-        if (v < 1 || v > MAX_BOYUT) bozuk("geçersiz pencere boyutu " + std::to_string(v));
-        return v;
-    }
-
-private:
-    const std::string& b_;
-    const std::string& ad_;
-    std::size_t i_ = 0;
-};
-
-SDL_Event olay_oku(Okuyucu& o) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = o.u32();
-    switch (e.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            e.key.state = o.u8();
-            e.key.repeat = o.u8();
-            e.key.keysym.scancode = static_cast<SDL_Scancode>(o.u32());
-            e.key.keysym.sym = o.i32();
-            e.key.keysym.mod = o.u16();
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            e.button.button = o.u8();
-            e.button.state = o.u8();
-            e.button.clicks = o.u8();
-            e.button.x = o.i32();
-            e.button.y = o.i32();
-            break;
-        case SDL_WINDOWEVENT:
-            e.window.event = o.u8();
-            e.window.data1 = o.i32();
-            e.window.data2 = o.i32();
-            break;
-        default: break;
-    }
-    return e;
+// Held arrows as the recording compares them.
+bool ayni(const Tuslar& a, const Tuslar& b) {
+    return a.sol == b.sol && a.sag == b.sag && a.yukari == b.yukari && a.asagi == b.asagi;
 }
 
 SDL_Event kapatma_olayi() {
@@ -155,23 +20,7 @@ SDL_Event kapatma_olayi() {
     return e;
 }
 
-struct DosyaKapat {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using Dosya = std::unique_ptr<std::FILE, DosyaKapat>;
-
-std::string hata_metni() { return std::strerror(errno); }
-
 }  // namespace
-
-std::uint64_t Kayit::parti_sayisi() const {
-    std::uint64_t n = 0;
-    for (const KayitOgesi& o : ogeler) {
-        if (o.tur == KayitOgesi::parti) ++n;
-        if (o.tur == KayitOgesi::bos) n += o.bos_sayisi;
-    }
-    return n;
-}
 
 KayitBasligi yeni_baslik() {
     std::random_device kaynak;
@@ -188,123 +37,6 @@ void tohumlari_uygula(const KayitBasligi& baslik) {
     std::mt19937 rast(baslik.soru_tohumu);
     URETILMIS_SORULAR = soru_havuzu_olustur(SORU_HAVUZU_ADET, rast);
     URETILMIS_INDEX = 0;
-}
-
-std::string kayit_bayt(const Kayit& k) {
-    std::string b(SIHIR, sizeof SIHIR);
-    yaz16(b, KAYIT_SURUMU);
-    yaz32(b, k.baslik.rastgele_tohum);
-    yaz32(b, k.baslik.soru_tohumu);
-    yaz_int(b, k.baslik.genislik);
-    yaz_int(b, k.baslik.yukseklik);
-    yaz8(b, k.baslik.tam_ekran);
-    for (const KayitOgesi& o : k.ogeler) {
-        yaz8(b, o.tur);
-        switch (o.tur) {
-            case KayitOgesi::parti:
-                yaz32(b, static_cast<std::uint32_t>(o.olaylar.size()));
-                for (const SDL_Event& e : o.olaylar) olay_yaz(b, e);
-                break;
-            case KayitOgesi::bos: yaz32(b, o.bos_sayisi); break;
-            case KayitOgesi::tuslar: yaz8(b, ok_bitleri(o.oklar)); break;
-            case KayitOgesi::boyut:
-                yaz_int(b, o.ekran.genislik);
-                yaz_int(b, o.ekran.yukseklik);
-                yaz8(b, o.ekran.tam_ekran);
-                yaz8(b, o.ekran.hata);
-                break;
-        }
-    }
-    yaz8(b, SON);
-    yaz64(b, k.parti_sayisi());
-    return b;
-}
-
-Kayit kayit_coz(const std::string& bayt, const std::string& ad) {
-    if (bayt.empty()) throw KayitHatasi(ad + ": kayıt dosyası boş");
-    Okuyucu o(bayt, ad);
-    const std::size_t sihir = std::min(bayt.size(), sizeof SIHIR);
-    if (bayt.compare(0, sihir, SIHIR, sihir) != 0) throw KayitHatasi(ad + ": bir Velkaran kaydı değil");
-    for (std::size_t i = 0; i < sizeof SIHIR; ++i) o.u8();
-
-    Kayit k;
-    const std::uint16_t surum = o.u16();
-    if (surum != KAYIT_SURUMU)
-        throw KayitHatasi(ad + ": kayıt sürümü " + std::to_string(surum) + "; bu oyun yalnız " +
-                          std::to_string(KAYIT_SURUMU) + " sürümünü okur");
-    k.baslik.rastgele_tohum = o.u32();
-    k.baslik.soru_tohumu = o.u32();
-    k.baslik.genislik = o.boyut();
-    k.baslik.yukseklik = o.boyut();
-    k.baslik.tam_ekran = o.mantik();
-
-    std::uint64_t partiler = 0;
-    for (;;) {
-        const std::uint8_t tur = o.u8();
-        if (tur == SON) break;
-        KayitOgesi oge;
-        switch (tur) {
-            case KayitOgesi::parti: {
-                const std::uint32_t n = o.u32();
-                if (n == 0 || n > MAX_PARTI_OLAY) o.bozuk("bir partide " + std::to_string(n) + " olay");
-                if (n > o.kalan() / EN_KISA_OLAY) o.kesik();
-                oge.olaylar.reserve(n);
-                for (std::uint32_t i = 0; i < n; ++i) oge.olaylar.push_back(olay_oku(o));
-                ++partiler;
-                break;
-            }
-            case KayitOgesi::bos:
-                oge.bos_sayisi = o.u32();
-                if (oge.bos_sayisi == 0) o.bozuk("0 boş parti");
-                partiler += oge.bos_sayisi;
-                break;
-            case KayitOgesi::tuslar: {
-                const std::uint8_t bit = o.u8();
-                if (bit & ~OK_BITLERI) o.bozuk("bilinmeyen ok tuşu bitleri");
-                oge.oklar = Tuslar{(bit & 1) != 0, (bit & 2) != 0, (bit & 4) != 0, (bit & 8) != 0};
-                break;
-            }
-            case KayitOgesi::boyut:
-                oge.ekran.genislik = o.boyut();
-                oge.ekran.yukseklik = o.boyut();
-                oge.ekran.tam_ekran = o.mantik();
-                oge.ekran.hata = o.mantik();
-                break;
-            default: o.bozuk("bilinmeyen kayıt türü " + std::to_string(tur));
-        }
-        if (partiler > MAX_PARTI_SAYISI) o.bozuk(std::to_string(partiler) + " parti");
-        oge.tur = static_cast<KayitOgesi::Tur>(tur);
-        k.ogeler.push_back(std::move(oge));
-    }
-    const std::uint64_t beyan = o.u64();
-    if (beyan != partiler) o.bozuk(std::to_string(beyan) + " parti denmiş, " + std::to_string(partiler) + " var");
-    if (!o.bitti()) o.bozuk("sondan sonra " + std::to_string(o.kalan()) + " bayt daha");
-    return k;
-}
-
-Kayit kayit_oku(const std::string& yol) {
-    Dosya f(std::fopen(yol.c_str(), "rb"));
-    if (!f) throw KayitHatasi(yol + ": kayıt dosyası açılamadı (" + hata_metni() + ")");
-    std::string bayt;
-    char tampon[1 << 16];
-    for (;;) {
-        const std::size_t n = std::fread(tampon, 1, sizeof tampon, f.get());
-        bayt.append(tampon, n);
-        if (static_cast<long>(bayt.size()) > MAX_KAYIT_BAYT)
-            throw KayitHatasi(yol + ": bir Velkaran kaydı için fazla büyük");
-        if (n < sizeof tampon) break;
-    }
-    if (std::ferror(f.get())) throw KayitHatasi(yol + ": kayıt dosyası okunamadı (" + hata_metni() + ")");
-    return kayit_coz(bayt, yol);
-}
-
-void kayit_yaz(const std::string& yol, const Kayit& kayit) {
-    Dosya f(std::fopen(yol.c_str(), "wb"));
-    if (!f) throw KayitHatasi(yol + ": kayıt dosyası yazılamıyor (" + hata_metni() + ")");
-    const std::string bayt = kayit_bayt(kayit);
-    const bool yazildi = std::fwrite(bayt.data(), 1, bayt.size(), f.get()) == bayt.size();
-    if (!yazildi || std::fclose(f.release()) != 0)
-        throw KayitHatasi(yol + ": kayıt dosyası yazılamadı (" + hata_metni() + ")");
 }
 
 // --- Kaydedici -----------------------------------------------------------------------

@@ -55,5 +55,6 @@ std::string kullanim() {
            "      --version      sürümü gösterir ve çıkar\n"
            "      --fullscreen   tam ekranda başlar (F11 gibi)\n"
            "      --record DOSYA oyunun girdisini DOSYA'ya kaydeder\n"
-           "      --replay DOSYA kaydedilmiş bir oyunu yeniden oynatır\n";
+           "      --replay DOSYA DOSYA'daki kaydı yeniden oynatır; klavye okunmaz,\n"
+           "                     ESC ya da pencereyi kapatmak oynatmayı bitirir\n";
 }

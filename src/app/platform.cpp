@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/sessiz.h"
+
 std::string asset_path(const std::string& goreli_yol) {
     std::filesystem::path taban;
     if (char* yol = SDL_GetBasePath()) {
@@ -39,6 +41,7 @@ void GercekSaat::bekle_ms(int ms) {
 }
 
 SdlMuzik::SdlMuzik() {
+    kutuphane_mesajlarini_sustur();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     Mix_Init(MIX_INIT_MP3);
     acik_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;

@@ -1,5 +1,19 @@
 #include "gfx/ortam.h"
 
+#include <SDL_syswm.h>
+#include <poll.h>
+
+SdlGirdi::SdlGirdi(SDL_Window* pencere) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo bilgi;
+    SDL_VERSION(&bilgi.version);
+    if (pencere && SDL_GetWindowWMInfo(pencere, &bilgi) && bilgi.subsystem == SDL_SYSWM_X11)
+        x_baglantisi_ = ConnectionNumber(bilgi.info.x11.display);
+#else
+    (void)pencere;
+#endif
+}
+
 // SDL_PollEvent stops at the end of the events pumped for this poll cycle, so events that
 // arrive while a batch is handled wait for the next one.
 void SdlGirdi::topla(std::vector<SDL_Event>& parti) {
@@ -7,9 +21,30 @@ void SdlGirdi::topla(std::vector<SDL_Event>& parti) {
     while (SDL_PollEvent(&e)) parti.push_back(e);
 }
 
+// On X11 we wait on the X connection ourselves. SDL_WaitEventTimeout arms a wake-up for
+// other threads there: every event queued while it blocks, the very key that ends the
+// wait included, sends a message to our window over a second X connection. When that key
+// ends the program, the window can be gone before the X server gets to the message, and
+// Xlib's error handler then ends the process with status 1 as SDL shuts down. We have no
+// other thread to wake, and a connection with nothing to read is all an idle screen
+// waits on.
 void SdlGirdi::bekle(std::vector<SDL_Event>& parti, int ms) {
-    SDL_Event e;
-    if (!SDL_WaitEventTimeout(&e, ms)) return;
-    parti.push_back(e);
-    topla(parti);
+    if (x_baglantisi_ < 0) {
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, ms)) return;
+        parti.push_back(e);
+        topla(parti);
+        return;
+    }
+    const Uint32 son = SDL_GetTicks() + static_cast<Uint32>(ms < 0 ? 0 : ms);
+    const std::size_t bas = parti.size();
+    for (;;) {
+        // Pumping reads everything the connection holds, so what poll sees next is new.
+        topla(parti);
+        if (parti.size() > bas) return;
+        const Uint32 simdi = SDL_GetTicks();
+        if (SDL_TICKS_PASSED(simdi, son)) return;
+        pollfd p{x_baglantisi_, POLLIN, 0};
+        poll(&p, 1, static_cast<int>(son - simdi));
+    }
 }

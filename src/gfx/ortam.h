@@ -46,11 +46,16 @@ public:
     virtual void bekle(std::vector<SDL_Event>& parti, int ms) = 0;
 };
 
-// SDL's own event queue.
+// SDL's own event queue. With the game's window, waits on an X11 display watch the X
+// connection directly; without one (tests, other video drivers) they are SDL's.
 class SdlGirdi final : public Girdi {
 public:
+    explicit SdlGirdi(SDL_Window* pencere = nullptr);
     void topla(std::vector<SDL_Event>& parti) override;
     void bekle(std::vector<SDL_Event>& parti, int ms) override;
+
+private:
+    int x_baglantisi_ = -1;
 };
 
 struct Ortam {

@@ -56,8 +56,13 @@ std::optional<BolumSonucu> Seviye::kare() {
 }
 
 std::optional<BolumSonucu> Seviye::olay_isle(const SDL_Event& olay) {
-    if (kazandi || kaybetti) return bolum_sonu_olayi(olay, bolum, kazandi, ortam);
-    return oyun_olayi(olay);
+    if (!kazandi && !kaybetti) return oyun_olayi(olay);
+    // As in play, a failing operation (a full-screen switch, say) abandons this one event.
+    try {
+        return bolum_sonu_olayi(olay, bolum, kazandi, ortam);
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 std::optional<BolumSonucu> Seviye::oyun_olayi(const SDL_Event& olay) {

@@ -7,7 +7,10 @@ std::mt19937& rastgele_motor() {
 
 void rastgele_tohum(std::uint32_t tohum) { rastgele_motor().seed(tohum); }
 
-int randint(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rastgele_motor()); }
+int randint(int a, int b) {
+    if (a > b) return a;
+    return std::uniform_int_distribution<int>(a, b)(rastgele_motor());
+}
 
 const char* sonuc_adi(BolumSonucu s) {
     switch (s) {

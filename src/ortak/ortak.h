@@ -70,6 +70,8 @@ constexpr double derece_radyan(double d) { return d * 3.14159265358979323846 / 1
 // jumps). Tests seed it with rastgele_tohum() to replay a road exactly.
 std::mt19937& rastgele_motor();
 void rastgele_tohum(std::uint32_t tohum);
+// A whole number from a to b, both included. An empty range (a > b: a wizard's jump or a
+// totem's place on a desktop under 400 px) gives a and leaves the generator as it was.
 int randint(int a, int b);
 
 // What a level hands back to the progression loop. `iptal` is the level left by ESC or

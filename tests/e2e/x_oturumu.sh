@@ -17,8 +17,8 @@ GORUNTU_SAYAC=0
 OTURUMU_SAKLA=0
 
 oturum_kapat() {
-    # SIGKILL: SDL turns SIGTERM into a close request, which the quiz uses up and which
-    # during play only leads back to the title screen.
+    # SIGKILL, so that a game stuck anywhere goes at once. (TERM would end it too: the
+    # game turns off SDL's signal handlers, which made TERM a close request.)
     if [ -n "$OYUN_PID" ] && kill -0 "$OYUN_PID" 2>/dev/null; then
         kill -KILL "$OYUN_PID" 2>/dev/null
         wait "$OYUN_PID" 2>/dev/null

@@ -2,6 +2,8 @@
 // switch, the wizard battle, win and loss, and the end-of-level screen.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "destek/destek.h"
 #include "enemies/orumcek.h"
 #include "level/bolum_sonu.h"
@@ -302,6 +304,40 @@ TEST_F(SeviyeTest, ClosingTheWindowOnTheEndScreenEndsTheProgram) {
     s->kaybetti = true;
     pencere_kapat();
     EXPECT_EQ(s->kare(), BolumSonucu::cikis);
+}
+
+TEST_F(SeviyeTest, AFailingFullScreenSwitchAbandonsOnlyItsEvent) {
+    // In play, after a win and after a loss: the frame goes on, and so do the events
+    // behind the failing one.
+    struct Satir {
+        bool kazandi, kaybetti;
+        SDL_Keycode sonraki;
+        std::optional<BolumSonucu> sonuc;
+    };
+    const Satir tablo[] = {
+        {false, false, SDLK_ESCAPE, BolumSonucu::iptal},
+        {true, false, SDLK_2, BolumSonucu::bolum2},
+        {false, true, SDLK_1, BolumSonucu::yeniden},
+    };
+    for (const Satir& r : tablo) {
+        auto s = yeni(1);
+        s->kazandi = r.kazandi;
+        s->kaybetti = r.kaybetti;
+        int deneme = 0;
+        t.ortam().tam_ekran_toggle = [&deneme] {
+            ++deneme;
+            throw std::runtime_error("tam ekran geçişi başarısız");
+        };
+        tus_bas(SDLK_F11);
+        std::optional<BolumSonucu> sonuc;
+        ASSERT_NO_THROW(sonuc = s->kare()) << r.kazandi << r.kaybetti;
+        EXPECT_EQ(sonuc, std::nullopt);
+        tus_bas(SDLK_F11);
+        tus_bas(r.sonraki);
+        ASSERT_NO_THROW(sonuc = s->kare());
+        EXPECT_EQ(sonuc, r.sonuc) << "the key after the failing F11 in the same batch";
+        EXPECT_EQ(deneme, 2);
+    }
 }
 
 TEST_F(SeviyeTest, ButtonClicks) {

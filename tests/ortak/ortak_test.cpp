@@ -58,3 +58,19 @@ TEST(Ortak, RandintCoversBothEndsAndReplaysFromASeed) {
     rastgele_tohum(42);
     for (int v : ilk) EXPECT_EQ(randint(-2, 2), v);
 }
+
+TEST(Ortak, RandintOnAnEmptyRangeGivesItsStartAndDrawsNothing) {
+    struct Satir {
+        int a, b;
+    };
+    rastgele_tohum(7);
+    const int ilk = randint(0, 1000000);
+    for (const Satir& r : {Satir{1, 0}, Satir{100, -300}, Satir{-5, -6}, Satir{2147483647, -2147483647 - 1}}) {
+        rastgele_tohum(7);
+        EXPECT_EQ(randint(r.a, r.b), r.a) << r.a << ".." << r.b;
+        EXPECT_EQ(randint(r.a, r.b), r.a) << r.a << ".." << r.b;
+        EXPECT_EQ(randint(0, 1000000), ilk) << "the next draw is the seed's first";
+    }
+    rastgele_tohum(7);
+    EXPECT_EQ(randint(3, 3), 3);
+}

@@ -1,0 +1,49 @@
+#include "app/sessiz.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <mpg123.h>
+
+namespace {
+
+// ALSA's snd_lib_error_handler_t.
+using AlsaHataYakalayici = void (*)(const char* dosya, int satir, const char* islev, int hata, const char* bicim, ...);
+
+void alsa_sessiz(const char*, int, const char*, int, const char*, ...) {}
+
+void sdl_sessiz(void*, int, SDL_LogPriority, const char*) {}
+
+}  // namespace
+
+void kutuphane_mesajlarini_sustur() {
+    static bool yapildi = false;
+    if (yapildi) return;
+    yapildi = true;
+    // The game writes nothing through SDL's log; what the libraries put there is not the
+    // player's business.
+    SDL_LogSetOutputFunction(sdl_sessiz, nullptr);
+    // ALSA lets a program replace its error handler. The library stays loaded for the
+    // program's life, so SDL finds the same one, quiet, whether it links or loads ALSA.
+    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY)) {
+        using Kur = int (*)(AlsaHataYakalayici);
+        if (auto kur = reinterpret_cast<Kur>(dlsym(alsa, "snd_lib_error_set_handler"))) kur(alsa_sessiz);
+    }
+}
+
+// SDL_mixer makes its MP3 decoders with mpg123_new and never sets how much they say;
+// libmpg123 keeps a decoder quiet when its handle carries MPG123_QUIET. This definition
+// stands in front of the library's (SDL_mixer's reference binds to the program first),
+// calls the real one and sets the flag on the handle it returns.
+extern "C" mpg123_handle* mpg123_new(const char* decoder, int* error) {
+    using Yeni = mpg123_handle* (*)(const char*, int*);
+    using Ayar = int (*)(mpg123_handle*, enum mpg123_parms, long, double);
+    static const auto yeni = reinterpret_cast<Yeni>(dlsym(RTLD_NEXT, "mpg123_new"));
+    static const auto ayar = reinterpret_cast<Ayar>(dlsym(RTLD_NEXT, "mpg123_param2"));
+    if (!yeni) {
+        if (error) *error = MPG123_ERR;
+        return nullptr;
+    }
+    mpg123_handle* h = yeni(decoder, error);
+    if (h && ayar) ayar(h, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
+    return h;
+}

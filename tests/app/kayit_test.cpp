@@ -1,0 +1,419 @@
+// Recorded runs: a scripted run through the real loops, recorded, written, read back and
+// replayed must give the same state in every frame; files that are not whole recordings
+// are refused with one line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/kayit.h"
+#include "app/oyun.h"
+#include "destek/destek.h"
+#include "level/seviye.h"
+#include "quiz/soru_ekrani.h"
+
+namespace {
+
+// A player with a die of its own: it presses keys into the real queue before each batch
+// is taken, holds arrows for a while, and after `sure` batches presses ESC until the
+// program ends.
+class Surucu final : public Girdi {
+public:
+    Surucu(TestOrtami& t, int sure) : t_(t), sure_(sure) {}
+    void topla(std::vector<SDL_Event>& parti) override {
+        oyna();
+        t_.girdi.topla(parti);
+    }
+    // The time runs out at once: the waits of the title and the quiz cost nothing.
+    void bekle(std::vector<SDL_Event>& parti, int) override {
+        oyna();
+        t_.girdi.topla(parti);
+    }
+    int cagri = 0;
+
+private:
+    void oyna() {
+        ++cagri;
+        for (SDL_Keycode k : basili_) tus_birak(k);
+        basili_.clear();
+        if (cagri > sure_) {
+            tus_bas(SDLK_ESCAPE);
+            return;
+        }
+        if (zar_() % 25 == 0) t_.tuslar = Tuslar{zar_() % 2 == 0, zar_() % 3 == 0, zar_() % 4 == 0, false};
+        if (zar_() % 300 == 0) tus_bas(SDLK_F11);
+        if (zar_() % 40 == 0) fare_tikla(600, 360);  // where the first end-screen button lies
+        if (zar_() % 3 != 0) return;
+        static const SDL_Keycode TUSLAR[] = {SDLK_RETURN, SDLK_d, SDLK_d, SDLK_d, SDLK_j, SDLK_l, SDLK_k,
+                                             SDLK_h,      SDLK_e, SDLK_y, SDLK_t, SDLK_m, SDLK_z, SDLK_x,
+                                             SDLK_2,      SDLK_2, SDLK_1, SDLK_3, SDLK_a, SDLK_b, SDLK_c};
+        const SDL_Keycode k = TUSLAR[zar_() % std::size(TUSLAR)];
+        tus_bas(k);
+        basili_.push_back(k);  // released before the next batch
+    }
+    TestOrtami& t_;
+    int sure_;
+    std::mt19937 zar_{7};
+    std::vector<SDL_Keycode> basili_;
+};
+
+// Every number of a frame that play can change, one frame after another.
+struct Iz {
+    std::vector<double> sayilar;
+    std::vector<BolumSonucu> sonuclar;
+    std::vector<double> x;  // the knight's, frame by frame
+    int kare = 0;
+    void kaydet(const Seviye& s) {
+        const Sovalye& o = s.oyuncu;
+        ++kare;
+        x.push_back(o.x);
+        sayilar.insert(sayilar.end(), {double(s.bolum), o.x, o.y, double(o.can), double(o.kalkan_can),
+                                       double(s.kazandi), double(s.kaybetti), double(s.buyucu_savasi),
+                                       double(GENISLIK), double(YUKSEKLIK), double(URETILMIS_INDEX)});
+        for (const auto& d : s.dusmanlar) sayilar.insert(sayilar.end(), {d->x, d->y, double(d->can)});
+        if (s.buyucu) sayilar.insert(sayilar.end(), {s.buyucu->x, s.buyucu->y, double(s.buyucu->can)});
+    }
+};
+
+SeviyeOynatici izleyen(Iz& iz) {
+    return [&iz](int bolum, Ortam& ortam) {
+        Seviye s(bolum, ortam);
+        for (;;) {
+            const auto sonuc = s.kare();
+            iz.kaydet(s);
+            if (sonuc) {
+                iz.sonuclar.push_back(*sonuc);
+                return *sonuc;
+            }
+        }
+    };
+}
+
+// The index of the first number that differs, or -1.
+long ilk_fark(const std::vector<double>& a, const std::vector<double>& b) {
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i]) return static_cast<long>(i);
+    return a.size() == b.size() ? -1 : static_cast<long>(std::min(a.size(), b.size()));
+}
+
+int say(const Kayit& k, KayitOgesi::Tur tur) {
+    int n = 0;
+    for (const KayitOgesi& o : k.ogeler) n += o.tur == tur;
+    return n;
+}
+
+KayitBasligi baslik(std::uint32_t tohum) {
+    KayitBasligi b;
+    b.rastgele_tohum = tohum;
+    b.soru_tohumu = tohum * 31 + 5;
+    return b;
+}
+
+struct KayitliOyun {
+    Kayit kayit;
+    Iz iz;
+};
+
+KayitliOyun kaydet(std::uint32_t tohum, int sure) {
+    KayitliOyun sonuc;
+    TestOrtami t;
+    Surucu surucu(t, sure);
+    Kaydedici kaydedici(surucu, baslik(tohum));
+    tohumlari_uygula(kaydedici.kayit().baslik);
+    Ortam o{t.ekran(),  t.saat, t.muzik, kaydedici, "/yok/muzik.mp3", kaydedici.tam_ekran_sar([&] { t.tam_ekran_toggle(); }),
+            kaydedici.tuslari_sar([&] { return t.tuslar; }), {}};
+    o.soru_sor = [&o] { return soruyu_sor(o); };
+    ana_dongu(o, izleyen(sonuc.iz));
+    sonuc.kayit = kaydedici.kayit();
+    return sonuc;
+}
+
+TEST(Kayit, AReplayedRunGoesThroughTheSameStateInEveryFrame) {
+    const KayitliOyun kayitli = kaydet(20261216, 3000);
+    const Kayit& k = kayitli.kayit;
+    // The scripted run has to reach what a replay must reproduce.
+    const auto& sonuclar = kayitli.iz.sonuclar;
+    ASSERT_NE(std::find(sonuclar.begin(), sonuclar.end(), BolumSonucu::bolum4), sonuclar.end())
+        << "levels won, questions and transitions on the way";
+    ASSERT_GE(say(k, KayitOgesi::boyut), 2) << "full-screen switches";
+    ASSERT_GE(say(k, KayitOgesi::tuslar), 10) << "held arrows that change";
+    ASSERT_GT(URETILMIS_INDEX, 0) << "questions were asked";
+
+    // Through the file format, on a "desktop" whose full screen is another size than the
+    // recorded one: play still sees the recorded size.
+    TestOrtami t;
+    Oynatici oynatici(kayit_coz(kayit_bayt(k)), t.girdi);
+    tohumlari_uygula(k.baslik);
+    URETILMIS_INDEX = 0;
+    Ortam o{t.ekran(), t.saat, t.muzik, oynatici, "/yok/muzik.mp3",
+            oynatici.tam_ekran_sar([&] {
+                t.tam_ekran_toggle();
+                if (tam_ekran) GENISLIK = 1600, YUKSEKLIK = 900;
+            }),
+            oynatici.tuslar(), {}};
+    o.soru_sor = [&o] { return soruyu_sor(o); };
+    Iz iz;
+    ana_dongu(o, izleyen(iz));
+
+    EXPECT_FALSE(oynatici.sapti());
+    EXPECT_TRUE(oynatici.bitti());
+    EXPECT_EQ(iz.kare, kayitli.iz.kare);
+    EXPECT_EQ(iz.sonuclar, kayitli.iz.sonuclar);
+    EXPECT_EQ(ilk_fark(iz.sayilar, kayitli.iz.sayilar), -1);
+}
+
+TEST(Kayit, AnotherSeedIsAnotherRun) {
+    // The comparison above means something only if the seeds decide the run.
+    const KayitliOyun a = kaydet(1, 400);
+    const KayitliOyun b = kaydet(2, 400);
+    EXPECT_NE(ilk_fark(a.iz.sayilar, b.iz.sayilar), -1);
+}
+
+// A recording replayed into a fresh level loop, with what the test pushes into the real
+// queue meanwhile.
+struct Oynatma {
+    TestOrtami t;
+    Iz iz;
+    std::unique_ptr<Oynatici> oynatici;
+    void calistir(Kayit k) {
+        oynatici = std::make_unique<Oynatici>(std::move(k), t.girdi);
+        Ortam o{t.ekran(),         t.saat, t.muzik, *oynatici, "/yok/muzik.mp3", oynatici->tam_ekran_sar([&] { t.tam_ekran_toggle(); }),
+                oynatici->tuslar(), {}};
+        o.soru_sor = [&o] { return soruyu_sor(o); };
+        ana_dongu(o, izleyen(iz));
+    }
+};
+
+KayitOgesi parti(std::vector<SDL_Keycode> tuslar) {
+    KayitOgesi o;
+    o.tur = KayitOgesi::parti;
+    for (SDL_Keycode k : tuslar) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        o.olaylar.push_back(e);
+    }
+    return o;
+}
+
+KayitOgesi bos(std::uint32_t n) {
+    KayitOgesi o;
+    o.tur = KayitOgesi::bos;
+    o.bos_sayisi = n;
+    return o;
+}
+
+TEST(Kayit, EscapeOrCloseOnTheRealQueueEndsAReplay) {
+    for (bool kapat : {false, true}) {
+        Oynatma r;
+        // Return, then a long level that the recording alone would play on.
+        Kayit k{baslik(3), {parti({SDLK_RETURN}), bos(100000)}};
+        tus_bas(SDLK_a);  // other keys on the real keyboard are not the player's any more
+        kapat ? pencere_kapat() : tus_bas(SDLK_ESCAPE);
+        r.calistir(std::move(k));
+        EXPECT_EQ(r.iz.kare, 0) << "nothing was played";
+        EXPECT_FALSE(r.oynatici->sapti());
+    }
+}
+
+TEST(Kayit, AReplayThatRunsOutOrGoesAstrayEnds) {
+    {
+        Oynatma r;
+        r.calistir(Kayit{baslik(4), {parti({SDLK_RETURN}), bos(30)}});
+        EXPECT_EQ(r.iz.kare, 31) << "30 recorded frames, then the close request";
+        EXPECT_EQ(r.iz.sonuclar, std::vector<BolumSonucu>{BolumSonucu::iptal});
+        EXPECT_FALSE(r.oynatici->sapti());
+        EXPECT_TRUE(r.oynatici->bitti());
+    }
+    {
+        // A full-screen size where the title expects a batch.
+        KayitOgesi boyut;
+        boyut.tur = KayitOgesi::boyut;
+        boyut.ekran = KayitliBoyut{1920, 1080, true, false};
+        Oynatma r;
+        r.calistir(Kayit{baslik(4), {boyut, parti({SDLK_RETURN})}});
+        EXPECT_TRUE(r.oynatici->sapti());
+        EXPECT_EQ(r.iz.kare, 0);
+    }
+}
+
+TEST(Kayit, HeldArrowsChangeOnlyWhereTheRecordingSays) {
+    // Arrows that changed in the third play frame end the run of empty batches there: the
+    // recording reads "three empty frames, right arrow, ten empty frames".
+    KayitOgesi sag;
+    sag.tur = KayitOgesi::tuslar;
+    sag.oklar.sag = true;
+    Oynatma r;
+    r.calistir(Kayit{baslik(5), {parti({SDLK_RETURN}), bos(3), sag, bos(10), parti({SDLK_ESCAPE})}});
+    ASSERT_EQ(r.iz.x.size(), 14u);
+    EXPECT_EQ(r.iz.x[0], 100);
+    EXPECT_EQ(r.iz.x[1], 100);
+    EXPECT_GT(r.iz.x[2], r.iz.x[1]) << "the third frame already walks";
+    EXPECT_GT(r.iz.x[12], r.iz.x[2]);
+    EXPECT_FALSE(r.oynatici->sapti());
+    EXPECT_TRUE(r.oynatici->bitti());
+}
+
+// --- the file ------------------------------------------------------------------------
+
+Kayit ornek_kayit() {
+    Kayit k{baslik(9), {}};
+    k.ogeler.push_back(parti({SDLK_RETURN}));
+    k.ogeler.push_back(bos(5));
+    KayitOgesi t;
+    t.tur = KayitOgesi::tuslar;
+    t.oklar = Tuslar{true, false, true, false};
+    k.ogeler.push_back(t);
+    KayitOgesi b;
+    b.tur = KayitOgesi::boyut;
+    b.ekran = KayitliBoyut{1920, 1080, true, false};
+    k.ogeler.push_back(b);
+    // Every kind of event the file keeps fields of, and one it keeps only the type of.
+    KayitOgesi p;
+    p.tur = KayitOgesi::parti;
+    SDL_Event e{};
+    e.type = SDL_KEYUP;
+    e.key.keysym.sym = 0x15F;
+    e.key.keysym.scancode = SDL_SCANCODE_SEMICOLON;
+    e.key.keysym.mod = KMOD_LSHIFT;
+    e.key.state = SDL_RELEASED;
+    p.olaylar.push_back(e);
+    e = SDL_Event{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = -3;
+    e.button.y = 70000;
+    e.button.clicks = 2;
+    p.olaylar.push_back(e);
+    e = SDL_Event{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    e.window.data1 = 12;
+    p.olaylar.push_back(e);
+    e = SDL_Event{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 5;
+    p.olaylar.push_back(e);
+    e = SDL_Event{};
+    e.type = SDL_QUIT;
+    p.olaylar.push_back(e);
+    k.ogeler.push_back(p);
+    return k;
+}
+
+TEST(KayitDosyasi, WhatIsWrittenIsReadBack) {
+    const Kayit k = ornek_kayit();
+    const std::string bayt = kayit_bayt(k);
+    const Kayit geri = kayit_coz(bayt);
+    EXPECT_EQ(kayit_bayt(geri), bayt);
+    EXPECT_EQ(geri.parti_sayisi(), 7u);
+    EXPECT_EQ(geri.baslik.rastgele_tohum, 9u);
+    ASSERT_EQ(geri.ogeler.size(), 5u);
+    const auto& olaylar = geri.ogeler[4].olaylar;
+    ASSERT_EQ(olaylar.size(), 5u);
+    EXPECT_EQ(olaylar[0].key.keysym.sym, 0x15F);
+    EXPECT_EQ(olaylar[0].key.keysym.mod, KMOD_LSHIFT);
+    EXPECT_EQ(olaylar[1].button.y, 70000);
+    EXPECT_EQ(olaylar[1].button.x, -3);
+    EXPECT_EQ(olaylar[2].window.event, SDL_WINDOWEVENT_EXPOSED);
+    EXPECT_EQ(olaylar[3].type, SDL_MOUSEMOTION);
+    EXPECT_EQ(olaylar[3].motion.x, 0) << "a kind the game ignores keeps its type only";
+    EXPECT_TRUE(geri.ogeler[2].oklar.sol && geri.ogeler[2].oklar.yukari && !geri.ogeler[2].oklar.sag);
+    EXPECT_EQ(geri.ogeler[3].ekran, (KayitliBoyut{1920, 1080, true, false}));
+
+    // And through a real file.
+    const std::string yol = ::testing::TempDir() + "velkaran_kayit_test.kayit";
+    kayit_yaz(yol, k);
+    EXPECT_EQ(kayit_bayt(kayit_oku(yol)), bayt);
+    std::remove(yol.c_str());
+}
+
+// The header is 27 bytes: magic (8), version (2), two seeds (4 + 4), width, height (4 + 4),
+// full screen (1). The first record's tag follows.
+constexpr std::size_t BASLIK_BAYT = 27;
+
+std::string u32(std::uint32_t v) {
+    std::string b;
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
+    return b;
+}
+
+std::string u64(std::uint64_t v) { return u32(static_cast<std::uint32_t>(v)) + u32(static_cast<std::uint32_t>(v >> 32)); }
+
+// A header, the given records, and an end that declares `partiler` batches.
+std::string dosya(const std::string& kayitlar, std::uint64_t partiler) {
+    return kayit_bayt(Kayit{baslik(1), {}}).substr(0, BASLIK_BAYT) + kayitlar + "S" + u64(partiler);
+}
+
+TEST(KayitDosyasi, WhatIsNotAWholeRecordingIsRefusedInOneLine) {
+    const std::string iyi = kayit_bayt(ornek_kayit());
+    std::string surum = iyi;
+    surum[8] = 2;
+    std::string boyut = iyi;
+    boyut[18] = boyut[19] = boyut[20] = boyut[21] = 0;  // width 0
+    std::string mantik = iyi;
+    mantik[26] = 7;
+    struct Satir {
+        const char* ad;
+        std::string bayt;
+        const char* beklenen;
+    };
+    const Satir tablo[] = {
+        {"empty", "", "boş"},
+        {"foreign", "\x89PNG\r\n\x1a\n and more", "Velkaran kaydı değil"},
+        {"foreign and short", "VELX", "Velkaran kaydı değil"},
+        {"wrong version", surum, "sürümü 2"},
+        {"zero width", boyut, "pencere boyutu"},
+        {"flag neither 0 nor 1", mantik, "0 ya da 1"},
+        {"no records, no end", iyi.substr(0, BASLIK_BAYT), "yarıda"},
+        {"unknown record", dosya("Q", 0), "kayıt türü"},
+        {"a batch of 2^32 - 1 events", dosya("P" + u32(0xFFFFFFFFu), 1), "olay"},
+        {"a batch of 0 events", dosya("P" + u32(0), 1), "0 olay"},
+        {"60000 events promised, one there", dosya("P" + u32(60000) + u32(SDL_QUIT), 1), "yarıda"},
+        {"2^32 - 1 empty batches", dosya("B" + u32(0xFFFFFFFFu), 0xFFFFFFFFu), "parti"},
+        {"many runs of empty batches", dosya(std::string("B") + u32(0x7FFFFFFF) + "B" + u32(0x7FFFFFFF), 0), "parti"},
+        {"0 empty batches", dosya("B" + u32(0), 0), "0 boş"},
+        {"unknown arrow bits", dosya("T\x10", 0), "ok tuşu"},
+        {"end declares another count", dosya("B" + u32(4), 5), "5 parti denmiş"},
+        {"bytes after the end", iyi + "x", "sondan sonra"},
+    };
+    for (const Satir& r : tablo) {
+        try {
+            kayit_coz(r.bayt, "dosya.kayit");
+            ADD_FAILURE() << r.ad << ": accepted";
+        } catch (const KayitHatasi& h) {
+            const std::string m = h.what();
+            EXPECT_NE(m.find(r.beklenen), std::string::npos) << r.ad << ": " << m;
+            EXPECT_EQ(m.rfind("dosya.kayit", 0), 0u) << r.ad << ": the message names the file: " << m;
+            EXPECT_EQ(m.find('\n'), std::string::npos) << r.ad;
+        }
+    }
+}
+
+TEST(KayitDosyasi, EveryCutShortFileIsRefused) {
+    const std::string iyi = kayit_bayt(ornek_kayit());
+    for (std::size_t n = 0; n < iyi.size(); ++n)
+        EXPECT_THROW(kayit_coz(iyi.substr(0, n)), KayitHatasi) << "cut at byte " << n << " of " << iyi.size();
+}
+
+TEST(KayitDosyasi, MissingUnreadableAndUnwritablePathsAreOneLine) {
+    const std::string yok = ::testing::TempDir() + "velkaran_yok/yok.kayit";
+    for (auto islem : {+[](const std::string& y) { kayit_oku(y); },
+                       +[](const std::string& y) { kayit_yaz(y, Kayit{}); }}) {
+        try {
+            islem(yok);
+            ADD_FAILURE() << "no error for " << yok;
+        } catch (const KayitHatasi& h) {
+            const std::string m = h.what();
+            EXPECT_EQ(m.rfind(yok, 0), 0u) << m;
+            EXPECT_EQ(m.find('\n'), std::string::npos) << m;
+        }
+    }
+    // A folder is no recording either.
+    EXPECT_THROW(kayit_oku(::testing::TempDir()), KayitHatasi);
+}
+
+}  // namespace

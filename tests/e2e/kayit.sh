@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Recorded runs of the real game: a run played under Xvfb with --record replays with
+# --replay to its end without leaving the recording, and the files and paths that cannot
+# be a recording end the program before a window opens, with one line and status 2.
+#
+#   bash tests/e2e/kayit.sh path/to/velkaran
+set -uo pipefail
+
+IKILI="${1:?kullanım: kayit.sh <velkaran>}"
+[ -x "$IKILI" ] || { echo "çalıştırılabilir değil: $IKILI" >&2; exit 2; }
+. "$(dirname "$0")/x_oturumu.sh"
+
+SURE=${E2E_SURE:-20}
+GOK="135,206,250"
+SERIT="139,69,19"
+ZEMIN="34,139,34"
+YESIL_DUGME="50,150,50"
+SORU_ARKA="20,20,30"
+SORU_PANEL="40,40,70"
+
+basarisiz() {
+    OTURUMU_SAKLA=1
+    echo "BAŞARISIZ: $*" >&2
+    exit 1
+}
+
+ekran_bekle() {  # what, then "x y r,g,b" probes
+    local ne="$1"; shift
+    local son=$(( $(simdi_ms) + SURE * 1000 ))
+    until goruntu_al && renkler_uyar "$@"; do
+        kill -0 "$OYUN_PID" 2>/dev/null || basarisiz "oyun $ne beklenirken bitti: $(cat "$OTURUM_DIZINI/hata")"
+        [ "$(simdi_ms)" -gt "$son" ] && basarisiz "$ne ${SURE} s içinde görülmedi"
+        sleep 0.05
+    done
+}
+
+bitis_bekle() {  # what: waits for the exit; sets KOD
+    local son=$(( $(simdi_ms) + SURE * 1000 ))
+    while kill -0 "$OYUN_PID" 2>/dev/null; do
+        [ "$(simdi_ms)" -gt "$son" ] && basarisiz "$1: oyun ${SURE} s içinde bitmedi"
+        sleep 0.05
+    done
+    wait "$OYUN_PID"
+    KOD=$?
+    OYUN_PID=""
+}
+
+echo "== files and paths that cannot be a recording: one line, status 2, no window"
+D="$OTURUM_DIZINI"
+: >"$D/bos.kayit"
+printf 'GIF89a, not a recording' >"$D/yabanci.kayit"
+# No display: anything that got as far as a window would fail otherwise.
+for satir in "--replay $D/yok.kayit" "--replay $D/bos.kayit" "--replay $D/yabanci.kayit" \
+             "--replay $D" "--record $D/yok/yeni.kayit"; do
+    # shellcheck disable=SC2086
+    env -u DISPLAY SDL_VIDEODRIVER=x11 "$IKILI" $satir >"$D/cikti" 2>"$D/hata"
+    kod=$?
+    [ "$kod" -eq 2 ] || basarisiz "velkaran $satir: çıkış kodu $kod, 2 bekleniyordu; $(cat "$D/hata")"
+    [ "$(wc -l <"$D/hata")" -eq 1 ] || basarisiz "velkaran $satir: stderr bir satır değil: $(cat "$D/hata")"
+    grep -q "^velkaran: " "$D/hata" || basarisiz "velkaran $satir: $(cat "$D/hata")"
+    echo "   $satir -> $(cat "$D/hata")"
+done
+
+x_baslat 1920 1080 || basarisiz "X oturumu kurulamadı"
+
+echo "== a run recorded: level 1 won with the bomb, a question, level 2, walking, F11"
+KAYIT="$D/oyun.kayit"
+SDL_AUDIODRIVER=dummy "$IKILI" --record "$KAYIT" >"$D/cikti" 2>"$D/hata" &
+OYUN_PID=$!
+pencere_bekle "$SURE" || basarisiz "pencere açılmadı"
+ekran_bekle "başlık ekranı" 5 5 "$GOK" 5 505 "$GOK"
+tus Return
+ekran_bekle "bölüm 1" 5 505 "$SERIT"
+tus_bas Right; sleep 0.3; tus_birak Right
+tus j
+tus d
+ekran_bekle "bölüm sonu ekranı" 5 505 "$ZEMIN" 410 390 "$YESIL_DUGME"
+tus 2
+ekran_bekle "soru ekranı" 50 50 "$SORU_ARKA" 1080 460 "$SORU_PANEL"
+tus Escape
+ekran_bekle "ikinci soru" 50 50 "$SORU_ARKA" 1080 460 "$SORU_PANEL"
+tus Escape
+ekran_bekle "bölüm 2" 5 505 "$SERIT"
+tus F11
+sleep 1
+tus_bas Left; tus k; sleep 0.5; tus_birak Left
+tus l
+tus F11
+sleep 1
+tus Escape
+ekran_bekle "başlık ekranı" 5 5 "$GOK"
+tus Escape
+bitis_bekle "kayıt"
+[ "$KOD" -eq 0 ] || basarisiz "kayıt: çıkış kodu $KOD; $(cat "$D/hata")"
+[ -s "$D/hata" ] && basarisiz "kayıt: stderr: $(cat "$D/hata")"
+echo "   $(stat -c %s "$KAYIT") bayt"
+
+echo "== the run replayed: to its end, on the recorded track"
+SDL_AUDIODRIVER=dummy "$IKILI" --replay "$KAYIT" >"$D/cikti" 2>"$D/hata" &
+OYUN_PID=$!
+pencere_bekle "$SURE" || basarisiz "oynatmada pencere açılmadı"
+bitis_bekle "oynatma"
+[ "$KOD" -eq 0 ] || basarisiz "oynatma: çıkış kodu $KOD; $(cat "$D/hata")"
+[ -s "$D/hata" ] && basarisiz "oynatma: stderr: $(cat "$D/hata")"
+
+echo "== ESC during a replay leaves it"
+# The recording's own ESCs come later than this one: the replay stops at the first frame
+# after it, long before the recorded run would have ended.
+SDL_AUDIODRIVER=dummy "$IKILI" --replay "$KAYIT" >"$D/cikti" 2>"$D/hata" &
+OYUN_PID=$!
+pencere_bekle "$SURE" || basarisiz "oynatmada pencere açılmadı"
+ekran_bekle "bölüm 1 oynatılıyor" 5 505 "$SERIT"
+tus Escape
+bitis_bekle "oynatmada ESC"
+[ "$KOD" -eq 0 ] || basarisiz "oynatmada ESC: çıkış kodu $KOD; $(cat "$D/hata")"
+[ -s "$D/hata" ] && basarisiz "oynatmada ESC: stderr: $(cat "$D/hata")"
+
+printf '\nkayıt: tamam\n'
