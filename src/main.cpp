@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -58,6 +59,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velkaran: SDL başlatılamadı: %s\n", SDL_GetError());
         return 1;
     }
+    const std::string ekran_yok = ekran_yok_mesaji(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"),
+                                                   std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    if (!ekran_yok.empty()) {
+        std::fprintf(stderr, "velkaran: %s\n", ekran_yok.c_str());
+        SDL_Quit();
+        return 1;
+    }
     int cikis_kodu = 0;
     std::unique_ptr<Kaydedici> kaydedici;
     std::unique_ptr<Oynatici> oynatici;
@@ -105,7 +113,7 @@ int main(int argc, char** argv) {
                     saat,
                     muzik,
                     *girdi,
-                    asset_path(std::string("assets/") + MUZIK_DOSYASI),
+                    muzik_yolu(),
                     tam_ekran_gec,
                     tuslar,
                     {}};

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "app/muzik_yeri.h"
+
 #ifndef VELKARAN_SURUM
 #error "VELKARAN_SURUM comes from the build (the CMake project version)"
 #endif
@@ -51,10 +53,19 @@ std::string kullanim() {
     return "Kullanım: velkaran [SEÇENEK]...\n"
            "Velkaran: dört bölümlük, Türkçe bir 2D aksiyon oyunu.\n"
            "\n"
-           "  -h, --help         bu yardımı gösterir ve çıkar\n"
-           "      --version      sürümü gösterir ve çıkar\n"
-           "      --fullscreen   tam ekranda başlar (F11 gibi)\n"
-           "      --record DOSYA oyunun girdisini DOSYA'ya kaydeder\n"
-           "      --replay DOSYA DOSYA'daki kaydı yeniden oynatır; klavye okunmaz,\n"
-           "                     ESC ya da pencereyi kapatmak oynatmayı bitirir\n";
+           "  -h, --help          bu yardımı gösterir ve çıkar\n"
+           "      --version       sürümü gösterir ve çıkar\n"
+           "      --fullscreen    tam ekranda başlar (F11 gibi)\n"
+           "      --record DOSYA  oyunun girdisini DOSYA'ya kaydeder\n"
+           "      --replay DOSYA  DOSYA'daki kaydı yeniden oynatır; klavye okunmaz,\n"
+           "                      ESC ya da pencereyi kapatmak oynatmayı bitirir\n"
+           "\n"
+           "Kontroller başlık ekranında listelenir; D (nükleer bomba) ve ESC (başlığa dönüş) de çalışır.\n"
+           "\n"
+           "Müzik: \"" + MUZIK_DOSYASI + "\" adlı MP3\n"
+           "(\"Müzikler\" ile \"Gaza\" arasında iki boşluk) sırayla şu klasörlerde aranır; ilk bulunan\n"
+           "oyun boyunca çalar, hiçbirinde yoksa oyun sessizdir:\n"
+           "  1. programın yanındaki assets/\n"
+           "  2. programa göre ../share/velkaran/assets/ (kurulu oyun)\n"
+           "  3. $XDG_DATA_HOME/velkaran/assets/ (tanımsızsa ~/.local/share/velkaran/assets/)\n";
 }

@@ -1,6 +1,9 @@
 #include "app/platform.h"
 
 #include <SDL_mixer.h>
+#include <time.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <stdexcept>
@@ -18,26 +21,71 @@ std::string asset_path(const std::string& goreli_yol) {
     return (taban / std::filesystem::u8path(goreli_yol)).u8string();
 }
 
-GercekSaat::GercekSaat() : frekans_(SDL_GetPerformanceFrequency()) {}
+std::string ekran_yok_mesaji(const char* surucu, const char* istenen_surucu, const char* display,
+                             const char* wayland_display) {
+    if (!surucu || (istenen_surucu && *istenen_surucu)) return {};
+    const std::string s = surucu;
+    if (s != "offscreen" && s != "dummy") return {};
+    const auto deger = [](const char* d) { return d && *d ? std::string(d) : std::string("tanımsız"); };
+    return "ekran bulunamadı: DISPLAY (" + deger(display) + ") ve WAYLAND_DISPLAY (" + deger(wayland_display) +
+           ") ile bir ekrana bağlanılamadı; pencere açmak için bir masaüstü oturumunda çalıştırın";
+}
 
-void GercekSaat::tick(int fps) {
-    const Uint64 periyot = frekans_ / static_cast<Uint64>(fps);
-    Uint64 simdi = SDL_GetPerformanceCounter();
+Uint64 KareRitmi::hedef(Uint64 simdi, int fps) {
+    const Uint64 kare_sayisi = static_cast<Uint64>(fps);
+    Uint64 h = simdi;
     // After a long stall (a question, a dragged window) start a fresh rhythm rather than
     // racing to catch up.
-    if (sonraki_ == 0 || simdi > sonraki_ + periyot) sonraki_ = simdi;
-    if (simdi < sonraki_) {
-        const Uint64 kalan_ms = (sonraki_ - simdi) * 1000 / frekans_;
-        if (kalan_ms > 1) SDL_Delay(static_cast<Uint32>(kalan_ms - 1));
-        while (SDL_GetPerformanceCounter() < sonraki_) {
-        }
+    if (basladi_ && fps == fps_ && simdi <= taban_ + kare_ * frekans_ / kare_sayisi + frekans_ / kare_sayisi) {
+        h = taban_ + kare_ * frekans_ / kare_sayisi;
+    } else {
+        basladi_ = true;
+        fps_ = fps;
+        taban_ = simdi;
+        kare_ = 0;
     }
-    sonraki_ += periyot;
+    // Whole seconds move into taban_, so the product above never grows large.
+    if (++kare_ == kare_sayisi) {
+        taban_ += frekans_;
+        kare_ = 0;
+    }
+    return h;
+}
+
+namespace {
+constexpr Uint64 NS_SANIYE = 1000000000;
+// How early the sleep ends: the kernel's wake-up is late by some tens of microseconds
+// (timer slack and scheduling), and the spin after it takes up the rest.
+constexpr Uint64 UYANMA_PAYI_NS = 250000;
+
+Uint64 simdi_ns() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<Uint64>(t.tv_sec) * NS_SANIYE + static_cast<Uint64>(t.tv_nsec);
+}
+
+// An absolute deadline: a late wake-up or a signal never stretches the frame.
+void uyu_until(Uint64 ns) {
+    timespec t{static_cast<time_t>(ns / NS_SANIYE), static_cast<long>(ns % NS_SANIYE)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+    }
+}
+}  // namespace
+
+GercekSaat::GercekSaat() : ritim_(NS_SANIYE) {}
+
+void GercekSaat::tick(int fps) {
+    const Uint64 simdi = simdi_ns();
+    const Uint64 son = ritim_.hedef(simdi, fps);
+    if (son <= simdi) return;
+    if (son - simdi > UYANMA_PAYI_NS) uyu_until(son - UYANMA_PAYI_NS);
+    while (simdi_ns() < son) {
+    }
 }
 
 void GercekSaat::bekle_ms(int ms) {
     SDL_Delay(static_cast<Uint32>(ms));
-    sonraki_ = 0;
+    ritim_.sifirla();
 }
 
 SdlMuzik::SdlMuzik() {

@@ -7,15 +7,41 @@
 #include <memory>
 #include <string>
 
+#include "app/muzik_yeri.h"
 #include "gfx/ortam.h"
 
 // The full path of an asset given relative to the folder that holds the executable.
 std::string asset_path(const std::string& goreli_yol);
 
-inline const std::string MUZIK_DOSYASI = "Oyun Oynarken Dinlenecek Müzikler  Gaza Getiren 2023.mp3";
+// Without a display server SDL quietly falls back to a video driver that draws into memory,
+// and the game would run unseen for ever. Given the driver SDL picked and what the user
+// asked for in SDL_VIDEODRIVER, this is the one line to print and stop with, or empty when
+// the window can be seen (or the user asked for an unseen one, as tests do).
+std::string ekran_yok_mesaji(const char* surucu, const char* istenen_surucu, const char* display,
+                             const char* wayland_display);
 
-// Paces frames against a deadline on the performance counter: sleeps to about a
-// millisecond short of it, then spins the rest.
+// The frame rhythm apart from the waiting, on a counter of `frekans` ticks a second:
+// deadlines exactly 1/fps apart (whole-tick rounding never accumulates), and a fresh
+// rhythm after a long stall.
+class KareRitmi {
+public:
+    explicit KareRitmi(Uint64 frekans) : frekans_(frekans) {}
+    // The deadline of the frame that ends at this tick, given the time now; a deadline
+    // not after `simdi` means no wait. Each call moves on by one frame.
+    Uint64 hedef(Uint64 simdi, int fps);
+    // The next tick starts a fresh rhythm (after a fixed pause).
+    void sifirla() { basladi_ = false; }
+
+private:
+    Uint64 frekans_;
+    Uint64 taban_ = 0;  // start of the current second of the rhythm
+    Uint64 kare_ = 0;   // frames since taban_
+    int fps_ = 0;
+    bool basladi_ = false;
+};
+
+// Paces frames against absolute deadlines on the monotonic clock: sleeps to a quarter of
+// a millisecond short of the deadline, then spins only the rest.
 class GercekSaat final : public Saat {
 public:
     GercekSaat();
@@ -23,8 +49,7 @@ public:
     void bekle_ms(int ms) override;
 
 private:
-    Uint64 frekans_;
-    Uint64 sonraki_ = 0;
+    KareRitmi ritim_;
 };
 
 // SDL_mixer music; every failure (no audio device, no file, a bad file) means silence.

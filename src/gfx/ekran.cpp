@@ -6,28 +6,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "gfx/font_bul.h"
+
 namespace {
-
-const char* const FONT_YERLERI[] = {
-    "/usr/share/fonts/truetype/freefont/FreeSansBold.ttf",
-    "/usr/share/fonts/gnu-free/FreeSansBold.otf",
-    "/usr/share/fonts/gnu-free/FreeSansBold.ttf",
-    "/usr/share/fonts/TTF/FreeSansBold.ttf",
-    "/usr/share/fonts/freefont/FreeSansBold.ttf",
-    "/usr/local/share/fonts/FreeSansBold.ttf",
-};
-
-std::string font_bul() {
-    for (const char* yol : FONT_YERLERI) {
-        if (SDL_RWops* f = SDL_RWFromFile(yol, "rb")) {
-            SDL_RWclose(f);
-            return yol;
-        }
-    }
-    throw FontHatasi(
-        "FreeSansBold bulunamadı: GNU FreeFont kurulu değil (Debian paketi fonts-freefont-ttf). "
-        "Aranan ilk yer: /usr/share/fonts/truetype/freefont/FreeSansBold.ttf");
-}
 
 // Decodes the next code point of a UTF-8 string; malformed bytes count as themselves.
 Uint32 sonraki_harf(const std::string& s, std::size_t& i) {

@@ -25,7 +25,8 @@ struct FontHatasi : std::runtime_error {
 // The one text face, opened once per point size.
 class Yazilar {
 public:
-    // Looks in the places where Debian and other distributions install GNU FreeFont.
+    // Looks in the places where Debian and other distributions install GNU FreeFont, then
+    // asks fontconfig.
     Yazilar();
     explicit Yazilar(std::string yol);
     ~Yazilar();

@@ -18,9 +18,9 @@ constexpr int SECENEK_BOYUT = 36;
 constexpr int BILGI_BOYUT = 28;
 constexpr int SATIR_ARALIK = 40;
 constexpr int HAVUZ_ADET = 100;
-// The screen only waits for a key, so it sleeps in the event queue instead of spinning a
-// core; the timeout just repaints now and then (after an expose, say).
-constexpr int BEKLEME_MS = 100;
+// The picture changes only with an event, so the wait may be long; waking now and then
+// costs nothing but a look at the queue.
+constexpr int BEKLEME_MS = 1000;
 
 enum class Sonuc { bekle, cevap, cik };
 
@@ -34,11 +34,27 @@ void parti_al(Girdi& girdi, bool bekle, std::vector<SDL_Event>& parti) {
         girdi.topla(parti);
 }
 
+// A window that was uncovered, restored or resized has lost the picture (or has a new
+// size to fill).
+bool resim_kayboldu(const SDL_Event& e) {
+    if (e.type != SDL_WINDOWEVENT) return false;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+        default: return false;
+    }
+}
+
 // The whole batch has already left the queue, so a return here drops the rest of it.
-Sonuc parti_isle(const std::vector<SDL_Event>& parti, char& cevap) {
+Sonuc parti_isle(const std::vector<SDL_Event>& parti, char& cevap, bool& yeniden_ciz) {
     Sonuc s = Sonuc::bekle;
     for (const SDL_Event& e : parti) {
         if (e.type == SDL_QUIT) return Sonuc::cik;
+        if (resim_kayboldu(e)) yeniden_ciz = true;
         if (e.type != SDL_KEYDOWN) continue;
         const SDL_Keycode tus = e.key.keysym.sym;
         if (tus == SDLK_ESCAPE) return Sonuc::cik;
@@ -101,15 +117,25 @@ bool soruyu_sor(Ortam& ortam) {
 
         char cevap = '\0';
         bool ilk_gecis = true;
+        bool yeniden_ciz = true;  // a new question, and the notice with it
+        int cizilen_g = 0, cizilen_h = 0;
         Sonuc s = Sonuc::bekle;
         while (s != Sonuc::cevap) {
             parti_al(ortam.girdi, !ilk_gecis, parti);
-            s = parti_isle(parti, cevap);
+            s = parti_isle(parti, cevap, yeniden_ciz);
             if (s == Sonuc::cik) return false;
             ilk_gecis = false;
-            // Drawn after every batch, the one with the answer included.
-            soru_ekrani_ciz(ortam.ekran, soru, bilgi);
-            ortam.ekran.goster();
+            // The picture of a batch is the picture of the one before unless something
+            // changed; drawing it again would only cost a full-window copy ten times a
+            // second. An answer's batch changes nothing either: the next question, if
+            // any, comes at once.
+            if (yeniden_ciz || cizilen_g != GENISLIK || cizilen_h != YUKSEKLIK) {
+                soru_ekrani_ciz(ortam.ekran, soru, bilgi);
+                ortam.ekran.goster();
+                yeniden_ciz = false;
+                cizilen_g = GENISLIK;
+                cizilen_h = YUKSEKLIK;
+            }
         }
         if (cevap == dogru) return true;
         bilgi = true;

@@ -34,37 +34,12 @@ basarisiz() {
     exit 1
 }
 
-ekran_bekle() {  # what, then "x y r,g,b" probes
-    local ne="$1"; shift
-    local son=$(( $(simdi_ms) + SURE * 1000 ))
-    until goruntu_al && renkler_uyar "$@"; do
-        kill -0 "$OYUN_PID" 2>/dev/null || basarisiz "oyun $ne beklenirken bitti: $(cat "$OTURUM_DIZINI/hata" 2>/dev/null)"
-        [ "$(simdi_ms)" -gt "$son" ] && basarisiz "$ne ${SURE} s içinde görülmedi"
-        sleep 0.05
-    done
-}
-
 # baslat [ENV=VALUE...]: the game with its stderr kept apart, on its title screen.
 baslat() {
     env SDL_AUDIODRIVER=dummy "$@" "$IKILI" >"$OTURUM_DIZINI/cikti" 2>"$OTURUM_DIZINI/hata" &
     OYUN_PID=$!
     pencere_bekle "$SURE" || basarisiz "pencere açılmadı"
-    ekran_bekle "başlık ekranı" 5 5 "$GOK" 5 505 "$GOK"
-}
-
-# bitti "how it ended": waits for the exit, then wants status 0 and an empty stderr.
-bitti() {
-    local son=$(( $(simdi_ms) + SURE * 1000 )) kod
-    while kill -0 "$OYUN_PID" 2>/dev/null; do
-        [ "$(simdi_ms)" -gt "$son" ] && basarisiz "$1: oyun ${SURE} s içinde bitmedi"
-        sleep 0.02
-    done
-    wait "$OYUN_PID"
-    kod=$?
-    OYUN_PID=""
-    [ "$kod" -eq 0 ] || basarisiz "$1: çıkış kodu $kod; stderr: $(head -c 400 "$OTURUM_DIZINI/hata")"
-    [ -s "$OTURUM_DIZINI/hata" ] && basarisiz "$1: stderr boş değil: $(head -c 400 "$OTURUM_DIZINI/hata")"
-    return 0
+    bekle "başlık ekranı" renkler_uyar 5 5 "$GOK" 5 505 "$GOK"
 }
 
 # The window manager's close (openbox binds it to Alt+F4): a close request to the game.
@@ -78,24 +53,24 @@ echo "== ESC on the title, $TEKRAR times, one core kept busy"
 for i in $(seq "$TEKRAR"); do
     baslat
     tus Escape
-    bitti "ESC $i"
+    temiz_bitti "$SURE" || basarisiz "ESC $i: $NEDEN"
 done
 
 echo "== close on the title"
 for i in 1 2 3; do
     baslat
     kapat
-    bitti "kapatma $i"
+    temiz_bitti "$SURE" || basarisiz "kapatma $i: $NEDEN"
 done
 
 echo "== close on the end-of-level screen"
 baslat
 tus Return
-ekran_bekle "bölüm 1" 5 505 "$SERIT"
+bekle "bölüm 1" renkler_uyar 5 505 "$SERIT"
 tus d
-ekran_bekle "bölüm sonu ekranı" 5 505 "$ZEMIN" 410 390 "$YESIL_DUGME"
+bekle "bölüm sonu ekranı" renkler_uyar 5 505 "$ZEMIN" 410 390 "$YESIL_DUGME"
 kapat
-bitti "bölüm sonunda kapatma"
+temiz_bitti "$SURE" || basarisiz "bölüm sonunda kapatma: $NEDEN"
 
 echo "== no sound card, and a damaged MP3 playing in level 1"
 # A copy of the game with the music file beside it: MPEG frame headers over noise, so the
@@ -109,12 +84,12 @@ IKILI="$KOPYA/velkaran"
 for surucu in alsa dummy; do
     baslat SDL_AUDIODRIVER="$surucu"
     tus Return
-    ekran_bekle "bölüm 1" 5 505 "$SERIT"
+    bekle "bölüm 1" renkler_uyar 5 505 "$SERIT"
     sleep 1  # a second of music, or of failing to play it
     tus Escape
-    ekran_bekle "başlık ekranı" 5 5 "$GOK" 5 505 "$GOK"
+    bekle "başlık ekranı" renkler_uyar 5 5 "$GOK" 5 505 "$GOK"
     tus Escape
-    bitti "ses sürücüsü $surucu"
+    temiz_bitti "$SURE" || basarisiz "ses sürücüsü $surucu: $NEDEN"
 done
 
 mesgul_durdur

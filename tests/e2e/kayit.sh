@@ -24,27 +24,6 @@ basarisiz() {
     exit 1
 }
 
-ekran_bekle() {  # what, then "x y r,g,b" probes
-    local ne="$1"; shift
-    local son=$(( $(simdi_ms) + SURE * 1000 ))
-    until goruntu_al && renkler_uyar "$@"; do
-        kill -0 "$OYUN_PID" 2>/dev/null || basarisiz "oyun $ne beklenirken bitti: $(cat "$OTURUM_DIZINI/hata")"
-        [ "$(simdi_ms)" -gt "$son" ] && basarisiz "$ne ${SURE} s içinde görülmedi"
-        sleep 0.05
-    done
-}
-
-bitis_bekle() {  # what: waits for the exit; sets KOD
-    local son=$(( $(simdi_ms) + SURE * 1000 ))
-    while kill -0 "$OYUN_PID" 2>/dev/null; do
-        [ "$(simdi_ms)" -gt "$son" ] && basarisiz "$1: oyun ${SURE} s içinde bitmedi"
-        sleep 0.05
-    done
-    wait "$OYUN_PID"
-    KOD=$?
-    OYUN_PID=""
-}
-
 echo "== files and paths that cannot be a recording: one line, status 2, no window"
 D="$OTURUM_DIZINI"
 : >"$D/bos.kayit"
@@ -68,19 +47,19 @@ KAYIT="$D/oyun.kayit"
 SDL_AUDIODRIVER=dummy "$IKILI" --record "$KAYIT" >"$D/cikti" 2>"$D/hata" &
 OYUN_PID=$!
 pencere_bekle "$SURE" || basarisiz "pencere açılmadı"
-ekran_bekle "başlık ekranı" 5 5 "$GOK" 5 505 "$GOK"
+bekle "başlık ekranı" renkler_uyar 5 5 "$GOK" 5 505 "$GOK"
 tus Return
-ekran_bekle "bölüm 1" 5 505 "$SERIT"
+bekle "bölüm 1" renkler_uyar 5 505 "$SERIT"
 tus_bas Right; sleep 0.3; tus_birak Right
 tus j
 tus d
-ekran_bekle "bölüm sonu ekranı" 5 505 "$ZEMIN" 410 390 "$YESIL_DUGME"
+bekle "bölüm sonu ekranı" renkler_uyar 5 505 "$ZEMIN" 410 390 "$YESIL_DUGME"
 tus 2
-ekran_bekle "soru ekranı" 50 50 "$SORU_ARKA" 1080 460 "$SORU_PANEL"
+bekle "soru ekranı" renkler_uyar 50 50 "$SORU_ARKA" 1080 460 "$SORU_PANEL"
 tus Escape
-ekran_bekle "ikinci soru" 50 50 "$SORU_ARKA" 1080 460 "$SORU_PANEL"
+bekle "ikinci soru" renkler_uyar 50 50 "$SORU_ARKA" 1080 460 "$SORU_PANEL"
 tus Escape
-ekran_bekle "bölüm 2" 5 505 "$SERIT"
+bekle "bölüm 2" renkler_uyar 5 505 "$SERIT"
 tus F11
 sleep 1
 tus_bas Left; tus k; sleep 0.5; tus_birak Left
@@ -88,20 +67,16 @@ tus l
 tus F11
 sleep 1
 tus Escape
-ekran_bekle "başlık ekranı" 5 5 "$GOK"
+bekle "başlık ekranı" renkler_uyar 5 5 "$GOK"
 tus Escape
-bitis_bekle "kayıt"
-[ "$KOD" -eq 0 ] || basarisiz "kayıt: çıkış kodu $KOD; $(cat "$D/hata")"
-[ -s "$D/hata" ] && basarisiz "kayıt: stderr: $(cat "$D/hata")"
+temiz_bitti "$SURE" || basarisiz "kayıt: $NEDEN"
 echo "   $(stat -c %s "$KAYIT") bayt"
 
 echo "== the run replayed: to its end, on the recorded track"
 SDL_AUDIODRIVER=dummy "$IKILI" --replay "$KAYIT" >"$D/cikti" 2>"$D/hata" &
 OYUN_PID=$!
 pencere_bekle "$SURE" || basarisiz "oynatmada pencere açılmadı"
-bitis_bekle "oynatma"
-[ "$KOD" -eq 0 ] || basarisiz "oynatma: çıkış kodu $KOD; $(cat "$D/hata")"
-[ -s "$D/hata" ] && basarisiz "oynatma: stderr: $(cat "$D/hata")"
+temiz_bitti "$SURE" || basarisiz "oynatma: $NEDEN"
 
 echo "== ESC during a replay leaves it"
 # The recording's own ESCs come later than this one: the replay stops at the first frame
@@ -109,10 +84,8 @@ echo "== ESC during a replay leaves it"
 SDL_AUDIODRIVER=dummy "$IKILI" --replay "$KAYIT" >"$D/cikti" 2>"$D/hata" &
 OYUN_PID=$!
 pencere_bekle "$SURE" || basarisiz "oynatmada pencere açılmadı"
-ekran_bekle "bölüm 1 oynatılıyor" 5 505 "$SERIT"
+bekle "bölüm 1 oynatılıyor" renkler_uyar 5 505 "$SERIT"
 tus Escape
-bitis_bekle "oynatmada ESC"
-[ "$KOD" -eq 0 ] || basarisiz "oynatmada ESC: çıkış kodu $KOD; $(cat "$D/hata")"
-[ -s "$D/hata" ] && basarisiz "oynatmada ESC: stderr: $(cat "$D/hata")"
+temiz_bitti "$SURE" || basarisiz "oynatmada ESC: $NEDEN"
 
 printf '\nkayıt: tamam\n'

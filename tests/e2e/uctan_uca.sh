@@ -39,23 +39,6 @@ basarisiz() {
     exit 1
 }
 
-# bekle "what" check-command...: takes screenshots until the check holds.
-bekle() {
-    local ne="$1"; shift
-    local bas son
-    bas=$(simdi_ms); son=$((bas + SURE * 1000))
-    while :; do
-        kill -0 "$OYUN_PID" 2>/dev/null || basarisiz "oyun beklenmedik biçimde bitti ($ne beklenirken)"
-        goruntu_al
-        if "$@"; then
-            echo "   görüldü: $ne ($(( $(simdi_ms) - bas )) ms)"
-            return 0
-        fi
-        [ "$(simdi_ms)" -gt "$son" ] && basarisiz "$ne ${SURE} s içinde görülmedi"
-        sleep 0.05
-    done
-}
-
 # What each screen looks like at a few points no text or figure ever covers.
 baslik_ekrani() {  # sky where play has its brown strip, and the red title on row 180
     renkler_uyar 5 505 "$GOK" 5 5 "$GOK" && [ -n "$(satirda_ilk_x 180 "$BASLIK_KIRMIZI")" ]

@@ -65,10 +65,11 @@ x_baslat() {
     done
 }
 
-# Starts the game with no arguments, silent, and waits for its window.
+# Starts the game, silent, with the options given after it (none: as a player starts it),
+# and waits for its window.
 oyun_baslat() {
-    local ikili="$1"
-    SDL_AUDIODRIVER=dummy "$ikili" >"$OTURUM_DIZINI/oyun.log" 2>&1 &
+    local ikili="$1"; shift
+    SDL_AUDIODRIVER=dummy "$ikili" "$@" >"$OTURUM_DIZINI/oyun.log" 2>&1 &
     OYUN_PID=$!
     pencere_bekle 20
 }
@@ -83,6 +84,25 @@ pencere_bekle() {
         if [ -z "$PENCERE" ]; then sleep 0.02; fi
     done
     return 0
+}
+
+# bekle "what" check-command...: takes screenshots until the check holds, for at most SURE
+# seconds (20 unless the caller sets it). The caller defines basarisiz "message", which
+# must not return.
+bekle() {
+    local ne="$1"; shift
+    local bas son
+    bas=$(simdi_ms); son=$((bas + ${SURE:-20} * 1000))
+    while :; do
+        kill -0 "$OYUN_PID" 2>/dev/null || basarisiz "oyun beklenmedik biçimde bitti ($ne beklenirken)"
+        goruntu_al
+        if "$@"; then
+            echo "   görüldü: $ne ($(( $(simdi_ms) - bas )) ms)"
+            return 0
+        fi
+        [ "$(simdi_ms)" -gt "$son" ] && basarisiz "$ne ${SURE:-20} s içinde görülmedi"
+        sleep 0.05
+    done
 }
 
 # Keys go to the focused window: `xdotool key --window` sends synthetic events that SDL
@@ -131,4 +151,28 @@ satirda_ilk_x() {
 
 pencere_boyutu() {
     xdotool getwindowgeometry "$PENCERE" 2>/dev/null | awk '/Geometry/ {print $2}'
+}
+
+# oyun_bitisini_bekle SECONDS: waits for the game to end and puts its status into
+# OYUN_KODU. False when it is still running after SECONDS.
+oyun_bitisini_bekle() {
+    local son=$(( $(simdi_ms) + $1 * 1000 ))
+    while kill -0 "$OYUN_PID" 2>/dev/null; do
+        [ "$(simdi_ms)" -gt "$son" ] && return 1
+        sleep 0.02
+    done
+    wait "$OYUN_PID"
+    OYUN_KODU=$?
+    OYUN_PID=""
+}
+
+# temiz_bitti SECONDS: the game ends within SECONDS with status 0 and nothing in
+# $OTURUM_DIZINI/hata (where the scripts that check a silent stderr send it). Otherwise
+# false, with the reason in NEDEN.
+temiz_bitti() {
+    NEDEN=""
+    oyun_bitisini_bekle "$1" || { NEDEN="oyun $1 s içinde bitmedi"; return 1; }
+    [ "$OYUN_KODU" -eq 0 ] || { NEDEN="çıkış kodu $OYUN_KODU; stderr: $(head -c 400 "$OTURUM_DIZINI/hata")"; return 1; }
+    [ -s "$OTURUM_DIZINI/hata" ] && { NEDEN="stderr boş değil: $(head -c 400 "$OTURUM_DIZINI/hata")"; return 1; }
+    return 0
 }

@@ -195,6 +195,107 @@ TEST_F(SoruEkrani, BaskaOlaylarBirSeyDegistirmez) {
     EXPECT_EQ(to.toggle_sayisi, 0);
 }
 
+SDL_Event tus_olayi(SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = k;
+    return e;
+}
+
+SDL_Event pencere_olayi(Uint8 olay) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = olay;
+    return e;
+}
+
+// Hands the quiz scripted batches and marks the screen each time it is asked for one: a
+// mark gone by the next ask means the picture was drawn after that batch.
+class IsaretliGirdi final : public Girdi {
+public:
+    struct Adim {
+        std::vector<SDL_Event> olaylar;
+        std::function<void()> once;  // done before the batch is handed out
+    };
+    IsaretliGirdi(TestOrtami& to, std::vector<Adim> adimlar) : to_(to), adimlar_(std::move(adimlar)) {}
+
+    void topla(std::vector<SDL_Event>& parti) override { ver(parti); }
+    void bekle(std::vector<SDL_Event>& parti, int) override { ver(parti); }
+
+    // The batches after which the picture was drawn again.
+    std::vector<int> cizilenler;
+
+private:
+    static constexpr Renk ISARET{255, 0, 255};
+    void ver(std::vector<SDL_Event>& parti) {
+        const int i = sira_++;
+        if (i > 0 && to_.ekran().piksel(0, 0) != ISARET) cizilenler.push_back(i - 1);
+        if (i >= static_cast<int>(adimlar_.size())) {
+            // Past the script: leave, so that a fault shows as a failed check, not a hang.
+            parti.push_back(tus_olayi(SDLK_ESCAPE));
+            return;
+        }
+        const Adim& a = adimlar_[static_cast<std::size_t>(i)];
+        if (a.once) a.once();
+        to_.ekran().dikdortgen(ISARET, 0, 0, 1, 1);
+        parti.insert(parti.end(), a.olaylar.begin(), a.olaylar.end());
+    }
+    TestOrtami& to_;
+    std::vector<Adim> adimlar_;
+    int sira_ = 0;
+};
+
+// Batches with nothing new leave the screen as it is; a window that lost its picture, a
+// new size and a wrong answer's next question (with the notice) draw it again at once.
+TEST_F(SoruEkrani, YalnizcaDegisinceCizer) {
+    using A = IsaretliGirdi::Adim;
+    constexpr int BOS = 30;
+    std::vector<A> adimlar;
+    auto boslar = [&adimlar] {
+        for (int i = 0; i < BOS; ++i) adimlar.push_back(A{});
+    };
+    std::vector<int> beklenen;
+    auto ekle = [&adimlar, &beklenen](A a, bool cizer) {
+        if (cizer) beklenen.push_back(static_cast<int>(adimlar.size()));
+        adimlar.push_back(std::move(a));
+    };
+    ekle(A{}, true);  // the first question
+    boslar();
+    ekle(A{{pencere_olayi(SDL_WINDOWEVENT_EXPOSED)}, {}}, true);
+    boslar();
+    ekle(A{{pencere_olayi(SDL_WINDOWEVENT_RESTORED)}, {}}, true);
+    boslar();
+    // Events the quiz ignores change nothing on screen either.
+    ekle(A{{tus_olayi(SDLK_F11), tus_olayi(SDLK_e),
+            pencere_olayi(SDL_WINDOWEVENT_FOCUS_LOST)},
+           {}},
+         false);
+    boslar();
+    ekle(A{{pencere_olayi(SDL_WINDOWEVENT_SIZE_CHANGED)}, [this] { to.tam_ekran_toggle(); }},
+         true);
+    boslar();
+    // A new size that came without its event is still filled.
+    ekle(A{{}, [this] { to.tam_ekran_toggle(); }}, true);
+    ekle(A{{}, [this] { to.tam_ekran_toggle(); }}, true);
+    boslar();
+    ekle(A{{tus_olayi(SDLK_a)}, {}}, false);  // wrong: the second question comes
+    ekle(A{}, true);                                         // its first batch, with the notice
+    boslar();
+    ekle(A{{tus_olayi(SDLK_c)}, {}}, false);  // right
+
+    IsaretliGirdi girdi(to, std::move(adimlar));
+    Ortam ortam{to.ekran(), to.saat, to.muzik, girdi, "", [] {}, [] { return Tuslar{}; }, [] { return true; }};
+    EXPECT_TRUE(soruyu_sor(ortam));
+    EXPECT_EQ(URETILMIS_INDEX, 2);
+    EXPECT_EQ(girdi.cizilenler, beklenen);
+    // What stands is the second question at full-screen size, with the notice.
+    EXPECT_EQ(GENISLIK, 1920);
+    EXPECT_EQ(to.ekran().piksel(1819, 300), BEYAZ);
+    EXPECT_GT(bilgi_satiri(SORU_UYARI), 0);
+    EXPECT_EQ(bilgi_satiri(BEYAZ), 0);
+}
+
 struct EkranBoyutu {
     int g, h;
 };
