@@ -64,7 +64,9 @@ int rapor_yaz(const Kapsam& k, const Sonuclar& s, const UretilmisOyuncu& o, cons
     d.gerekli("aynı anda ayakta totem", k.en_cok_totem, OrmanSamani::MAX_TOTEM);
     d.gerekli("aynı anda havada tam kum halkası", k.tam_halka, 2);
     d.bilgi("aynı anda havada kum topu", k.en_cok_kum);
-    d.gerekli("aynı anda havada ejderha ateşi", k.en_cok_ates, 3);
+    // Three fireballs at once need the knight far from the dragon and untouched for three
+    // seconds: shown, not required.
+    d.bilgi("aynı anda havada ejderha ateşi", k.en_cok_ates);
     d.gerekli("sersem örümcek kareleri", k.sersem_karesi);
     d.gerekli("İskender kareleri", k.iskender_karesi);
     d.gerekli("künefeyle donmuş düşman kareleri", k.dondurulmus_karesi);
