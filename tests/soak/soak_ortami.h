@@ -32,7 +32,12 @@ public:
     explicit KaprisliMuzik(std::uint32_t tohum) : zar_(tohum) {}
     void durdur() override;
     bool cal_dongu(const std::string& yol) override;
+    // The generated player never pauses (a paused level only waits), so these are never
+    // asked for; counted all the same.
+    void duraklat() override { ++duraklatma; }
+    void devam_et() override { ++devam; }
 
+    long duraklatma = 0, devam = 0;
     long durdurma = 0, durdurma_hatasi = 0;
     long calma = 0, calma_hatasi = 0, calma_olmadi = 0;
 
