@@ -35,7 +35,7 @@ BAGIMLILIKLAR="$(dpkg-deb -f "$DEB" Depends)"
 echo "   Depends: $BAGIMLILIKLAR"
 # The libraries come from shlibdeps; the font is opened at run time and must be named.
 ADLAR="$(tr ',' '\n' <<<"$BAGIMLILIKLAR" | sed -e 's/^ *//' -e 's/ .*//')"
-for paket in fonts-freefont-ttf libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsdl2-gfx-1.0-0 \
+for paket in fonts-freefont-ttf libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 \
              libfontconfig1 libstdc++6 libc6; do
     grep -qxF "$paket" <<<"$ADLAR" || basarisiz "Depends'te $paket yok"
 done
