@@ -27,6 +27,10 @@ void kural(bool dogru, const char* ne) {
     if (!dogru) ihlal(ne);
 }
 
+void kural(bool dogru, const std::string& ne) {
+    if (!dogru) ihlal(ne);
+}
+
 void aralikta(long deger, long alt, long ust, const char* ne) {
     if (deger < alt || deger > ust) ihlal(ne, " = ", deger, ", [", alt, ", ", ust, "] dışında");
 }
@@ -186,9 +190,13 @@ void Denetci::seviye_basladi(const Seviye& s) {
     onceki_ = iz_al(s);
 }
 
-void Denetci::kare_sonu(const Seviye& s, bool sonuc_verdi, bool z_basildi) {
+void Denetci::kare_sonu(const Seviye& s, bool sonuc_verdi, bool z_basildi, bool p_basildi) {
     // A frame whose events chose a result stopped half-way: nothing more runs in it.
     if (sonuc_verdi) return;
+    if (s.duraklatildi()) {
+        duraklama_denetle(s, p_basildi);
+        return;
+    }
     const bool bitis = onceki_.kazandi || onceki_.kaybetti;
     if (!bitis) ++kare_;
     if (!onceki_.tamamlandi && s.mini_bosslar_tamamlandi) boss_girisi_ = kare_;
@@ -299,8 +307,32 @@ void Denetci::evre_denetle(const Seviye& s) const {
     if (s.kaybetti) kural(s.oyuncu.can <= 0, "şövalye ölmeden kaybedildi");
 }
 
+// A paused level: the frame's events act up to the P that paused it, then nothing of the
+// level advances (a move started before that P stays at its first step until the resume).
+// A whole batch inside a pause changes nothing at all.
+void Denetci::duraklama_denetle(const Seviye& s, bool p_basildi) {
+    ++kapsam_.duraklama_karesi;
+    evre_denetle(s);
+    if (onceki_.duraklatildi && !p_basildi) {
+        const Onceki& o = onceki_;
+        kural(s.oyuncu.x == o.oyuncu_x && s.oyuncu.y == o.oyuncu_y && s.oyuncu.can == o.oyuncu_can,
+              "duraklamada şövalye değişti");
+        kural(s.buyucu_savasi == o.buyucu_savasi && s.buyucu_sahne_sayac == o.buyucu_sahne_sayac,
+              "duraklamada büyücü savaşı ilerledi");
+        kural(s.dusmanlar.size() == o.dusmanlar.size(), "duraklamada düşman eklendi");
+        for (std::size_t i = 0; i < o.dusmanlar.size(); ++i) {
+            const DusmanIzi& iz = o.dusmanlar[i];
+            const Dusman& d = *s.dusmanlar[i];
+            if (d.x != iz.x || d.y != iz.y || d.can != iz.can || mermileri(d).size() != iz.mermi)
+                ihlal("duraklamada düşman ", i, " değişti");
+        }
+    }
+    onceki_ = iz_al(s);
+}
+
 Denetci::Onceki Denetci::iz_al(const Seviye& s) const {
     Onceki o;
+    o.duraklatildi = s.duraklatildi();
     o.kazandi = s.kazandi;
     o.kaybetti = s.kaybetti;
     o.tamamlandi = s.mini_bosslar_tamamlandi;
@@ -327,15 +359,17 @@ void Denetci::gecis_denetle(const Seviye& s, bool z_basildi) const {
 
     if (o.kazandi || o.kaybetti) {
         // The end-of-level screen: nobody moves, nothing changes.
+        const std::string ne = "bölüm sonu ekranında";
         kural(s.oyuncu.x == o.oyuncu_x && s.oyuncu.y == o.oyuncu_y && s.oyuncu.can == o.oyuncu_can,
-              "bölüm sonu ekranında şövalye değişti");
-        kural(s.buyucu_savasi == o.buyucu_savasi, "bölüm sonu ekranında büyücü savaşı değişti");
-        kural(s.dusmanlar.size() == o.dusmanlar.size(), "bölüm sonu ekranında düşman eklendi");
+              ne + " şövalye değişti");
+        kural(s.buyucu_savasi == o.buyucu_savasi, ne + " büyücü savaşı değişti");
+        kural(s.buyucu_sahne_sayac == o.buyucu_sahne_sayac, ne + " büyücü sahne sayacı değişti");
+        kural(s.dusmanlar.size() == o.dusmanlar.size(), ne + " düşman eklendi");
         for (std::size_t i = 0; i < o.dusmanlar.size(); ++i) {
             const DusmanIzi& iz = o.dusmanlar[i];
             const Dusman& d = *s.dusmanlar[i];
             if (d.x != iz.x || d.y != iz.y || d.can != iz.can || mermileri(d).size() != iz.mermi)
-                ihlal("bölüm sonu ekranında düşman ", i, " değişti");
+                ihlal(ne, " düşman ", i, " değişti");
         }
         return;
     }

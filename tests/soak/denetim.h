@@ -20,7 +20,7 @@ struct Kapsam {
     std::array<long, 5> baslayan{}, kazanilan{}, kaybedilen{}, boss_karesi{}, buyucu_savasi{};
     long buyucu_yenildi = 0;
     long oyun_karesi = 0, bitis_karesi = 0;
-    long iskender_karesi = 0, sersem_karesi = 0, dondurulmus_karesi = 0;
+    long iskender_karesi = 0, sersem_karesi = 0, dondurulmus_karesi = 0, duraklama_karesi = 0;
     // The worst each boss made of it: standing totems, sand balls and fireballs in flight.
     int en_cok_totem = 0, en_cok_kum = 0, en_cok_ates = 0;
     // Peak sand balls of one ring (same launch) seen all in flight at once.
@@ -34,8 +34,9 @@ public:
     void seviye_basladi(const Seviye& s);
     // After each frame of the level. `sonuc_verdi`: the frame ended the level (its events
     // chose a result and the rest of the frame did not run). `z_basildi`: its batch held
-    // a Z press, which may start a wizard battle before the enemies move.
-    void kare_sonu(const Seviye& s, bool sonuc_verdi, bool z_basildi);
+    // a Z press, which may start a wizard battle before the enemies move. `p_basildi`: it
+    // held a P, so a pause began or ended part-way through its events.
+    void kare_sonu(const Seviye& s, bool sonuc_verdi, bool z_basildi, bool p_basildi);
     // Frames of play in the current level so far.
     long kare() const { return kare_; }
 
@@ -49,7 +50,7 @@ private:
         int donma;  // the künefe freeze counter, -1 while it does not exist
     };
     struct Onceki {
-        bool kazandi, kaybetti, tamamlandi, buyucu_savasi;
+        bool kazandi, kaybetti, tamamlandi, buyucu_savasi, duraklatildi;
         int buyucu_sahne_sayac;
         double oyuncu_x, oyuncu_y;
         int oyuncu_can;
@@ -63,6 +64,7 @@ private:
     void dusmanlar_denetle(const Seviye& s) const;
     void evre_denetle(const Seviye& s) const;
     void gecis_denetle(const Seviye& s, bool z_basildi) const;
+    void duraklama_denetle(const Seviye& s, bool p_basildi);
     void kapsam_topla(const Seviye& s);
     Onceki iz_al(const Seviye& s) const;
 

@@ -77,6 +77,8 @@ void UretilmisOyuncu::bekle(std::vector<SDL_Event>& p, int) {
     parti_ac(p);
     if (soruda_)
         soru_partisi(p);
+    else if (seviye_ && seviye_->duraklatildi())
+        duraklamada(p);
     else if (seviye_)
         throw Ihlal("bir bölüm karesi olay bekledi");
     else

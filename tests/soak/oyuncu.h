@@ -67,6 +67,7 @@ private:
     void parti_ac(std::vector<SDL_Event>& p);
     void parti_kapat(const std::vector<SDL_Event>& p, std::size_t bas);
     void oyun(std::vector<SDL_Event>& p);
+    void duraklamada(std::vector<SDL_Event>& p);
     void bitis(std::vector<SDL_Event>& p);
     void soru_partisi(std::vector<SDL_Event>& p);
     void baslik(std::vector<SDL_Event>& p);

@@ -45,6 +45,7 @@ const Eylem EYLEMLER[] = {
     {SDLK_s, "S kalkan fırlatma", {6, 3, 3}, 0, 40},
     {TUS_S_CEDILLA, "ş kalkan fırlatma", {1, 0.5, 1}, 0, 20},
     {TUS_BUYUK_S_CEDILLA, "Ş kalkan fırlatma", {0.3, 0.2, 0.5}, 0, 20},
+    {SDLK_p, "P duraklatma", {0.05, 0.05, 0.1}, 0, 4},
     {SDLK_a, "oyunda bağsız tuş", {0.3, 0.3, 2}, 0, 5},
     {SDLK_KP_ENTER, "oyunda tuş takımı Enter", {0.1, 0.1, 0.5}, 0, 5},
 };
@@ -88,6 +89,16 @@ void UretilmisOyuncu::oyun(std::vector<SDL_Event>& p) {
     oklari_sec(p);
     eylem_sec(p);
     nadir_olaylar(p);
+}
+
+// A paused level waits for events: the player lets go of keys (the level keeps the releases
+// for the resume), presses others (dropped), switches the screen now and then, and after a
+// while presses P.
+void UretilmisOyuncu::duraklamada(std::vector<SDL_Event>& p) {
+    oklari_sec(p);
+    eylem_sec(p);
+    nadir_olaylar(p);
+    if (zar() < 0.08) tek(p, SDLK_p, "duraklamada P");
 }
 
 std::array<double, 3> UretilmisOyuncu::tavir_agirligi() const {

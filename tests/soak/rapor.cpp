@@ -70,6 +70,7 @@ int rapor_yaz(const Kapsam& k, const Sonuclar& s, const UretilmisOyuncu& o, cons
     d.gerekli("sersem örümcek kareleri", k.sersem_karesi);
     d.gerekli("İskender kareleri", k.iskender_karesi);
     d.gerekli("künefeyle donmuş düşman kareleri", k.dondurulmus_karesi);
+    d.gerekli("duraklatılmış oyun kareleri", k.duraklama_karesi);
     d.gerekli("nükleer bomba", yapilan(o, "D nükleer bomba"));
     d.gerekli("lanet", yapilan(o, "F lanet"));
 

@@ -35,7 +35,8 @@
 namespace {
 
 // Sits between the game and whoever makes its input, and notes whether the batch just
-// handed out held a Z press (it may start a wizard battle before the enemies move); counts
+// handed out held a Z press (it may start a wizard battle before the enemies move) or a P
+// (a pause begins or ends part-way through the batch); counts
 // the batches, which is where a failure is found again in a replay.
 class ZGozcusu final : public Girdi {
 public:
@@ -50,15 +51,19 @@ public:
         ic_.bekle(p, ms);
         bak(p, bas);
     }
-    bool z = false;
+    bool z = false, p = false;
     long parti = 0;
 
 private:
     void bak(const std::vector<SDL_Event>& p, std::size_t bas) {
         ++parti;
         z = false;
-        for (std::size_t i = bas; i < p.size(); ++i)
-            z = z || (p[i].type == SDL_KEYDOWN && p[i].key.keysym.sym == SDLK_z);
+        this->p = false;
+        for (std::size_t i = bas; i < p.size(); ++i) {
+            if (p[i].type != SDL_KEYDOWN) continue;
+            z = z || p[i].key.keysym.sym == SDLK_z;
+            this->p = this->p || p[i].key.keysym.sym == SDLK_p;
+        }
     }
     Girdi& ic_;
 };
@@ -118,7 +123,7 @@ struct Calisma {
         denetci.seviye_basladi(s);
         for (;;) {
             const std::optional<BolumSonucu> r = s.kare();
-            denetci.kare_sonu(s, r.has_value(), gozcu.z);
+            denetci.kare_sonu(s, r.has_value(), gozcu.z, gozcu.p);
             if (r) {
                 if (oyuncu) oyuncu->seviye_bitti();
                 seviye = nullptr;

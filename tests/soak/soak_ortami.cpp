@@ -6,7 +6,7 @@ namespace {
 // Rates of failure: often enough that every guard around the music is crossed many times
 // in a run, rarely enough that most levels still start their music.
 constexpr double DURDURMA_ATAR = 0.08;
-constexpr double CALMA_ATAR = 0.05;
+constexpr double CALMA_ATAR = 0.12;
 constexpr double CALMA_OLMAZ = 0.30;
 
 bool zar_at(std::mt19937& zar, double olasilik) { return std::uniform_real_distribution<double>(0, 1)(zar) < olasilik; }
