@@ -16,19 +16,9 @@
 #include "destek/agir_sahne.h"
 #include "destek/referans_cizim.h"
 
+#include "sessiz_platform.h"
+
 namespace {
-
-struct BekletmeyenSaat final : Saat {
-    void tick(int) override {}
-    void bekle_ms(int) override {}
-};
-
-struct SessizMuzik final : Muzik {
-    void durdur() override {}
-    bool cal_dongu(const std::string&) override { return false; }
-    void duraklat() override {}
-    void devam_et() override {}
-};
 
 // An offscreen window of the given size, in the window surface's pixel format.
 class Pencere {

@@ -13,19 +13,9 @@
 #include "level/hud.h"
 #include "level/seviye.h"
 
+#include "sessiz_platform.h"
+
 namespace {
-
-struct SessizSaat final : Saat {
-    void tick(int) override {}
-    void bekle_ms(int) override {}
-};
-
-struct SessizMuzik final : Muzik {
-    void durdur() override {}
-    bool cal_dongu(const std::string&) override { return false; }
-    void duraklat() override {}
-    void devam_et() override {}
-};
 
 void en_uzun_sutun(Seviye& s, Orumcek& orumcek) {
     Sovalye& o = s.oyuncu;
@@ -63,7 +53,7 @@ void BM_HudCiz(benchmark::State& state) {
     {
         Yazilar yazilar;
         Ekran ekran(yuzey, yazilar);
-        SessizSaat saat;
+        BekletmeyenSaat saat;
         SessizMuzik muzik;
         SdlGirdi girdi;
         Ortam ortam{ekran, saat, muzik, girdi, "", [] {}, [] { return Tuslar{}; }, [] { return true; }};

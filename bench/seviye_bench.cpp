@@ -42,6 +42,8 @@
 #include "enemies/orumcek.h"
 #include "level/seviye.h"
 
+#include "sessiz_platform.h"
+
 namespace {
 
 void sdl_hazirla() {
@@ -53,18 +55,6 @@ void sdl_hazirla() {
     if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
     hazir = true;
 }
-
-struct BekletmeyenSaat final : Saat {
-    void tick(int) override {}
-    void bekle_ms(int) override {}
-};
-
-struct SessizMuzik final : Muzik {
-    void durdur() override {}
-    bool cal_dongu(const std::string&) override { return false; }
-    void duraklat() override {}
-    void devam_et() override {}
-};
 
 // The platform without a window: the surface has the window's pixel format. The Ekran
 // can be made afresh, which empties its text cache.

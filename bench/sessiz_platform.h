@@ -1,0 +1,19 @@
+// The platform of the benchmarks: a clock that never waits and music that never plays, so
+// that a measured frame is only the game's own work.
+#pragma once
+
+#include <string>
+
+#include "gfx/ortam.h"
+
+struct BekletmeyenSaat final : Saat {
+    void tick(int) override {}
+    void bekle_ms(int) override {}
+};
+
+struct SessizMuzik final : Muzik {
+    void durdur() override {}
+    bool cal_dongu(const std::string&) override { return false; }
+    void duraklat() override {}
+    void devam_et() override {}
+};
