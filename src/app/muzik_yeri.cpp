@@ -1,8 +1,5 @@
 #include "app/muzik_yeri.h"
 
-#include <SDL.h>
-
-#include <cstdlib>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -31,15 +28,4 @@ std::string muzik_yolu_sec(const std::vector<fs::path>& adaylar) {
         if (fs::is_regular_file(aday, hata)) return aday.lexically_normal().u8string();
     }
     return adaylar.empty() ? std::string() : adaylar.front().u8string();
-}
-
-std::string muzik_yolu() {
-    fs::path klasor;
-    if (char* yol = SDL_GetBasePath()) {
-        klasor = fs::u8path(yol);
-        SDL_free(yol);
-    } else {
-        klasor = fs::current_path();
-    }
-    return muzik_yolu_sec(muzik_adaylari(klasor, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 }

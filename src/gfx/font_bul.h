@@ -4,15 +4,20 @@
 #include <string>
 #include <vector>
 
-// The folders where Debian and other distributions put FreeSansBold.
+// The places this platform keeps FreeSansBold in (on Linux, the folders where Debian and
+// other distributions put it).
 const std::vector<std::string>& font_yerleri();
 
-// The first of `yerler` that opens; else what fontconfig lists for `desen` ("FreeSans:bold").
+// The first of `yerler` that opens; else what the system's font lookup finds for `desen`
+// ("FreeSans:bold"; on Linux, fontconfig).
 // Throws FontHatasi, with one line naming the font and its Debian package, when neither has it.
 std::string font_bul(const std::vector<std::string>& yerler, const char* desen);
 std::string font_bul();
 
-// The file of the upright face that fontconfig picks for `desen`, or empty when it has none.
+// What the platform's own font lookup finds for `desen`, or empty (font_bul_<platform>.cpp).
+std::string sistemde_font_bul(const char* desen);
+
+// Linux: the file of the upright face that fontconfig picks for `desen`, or empty when it has none.
 // Only a face of that family and weight counts: fontconfig's usual substitutes would change
 // every line of text on screen.
 std::string fontconfig_ile_bul(const char* desen);

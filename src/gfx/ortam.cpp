@@ -1,10 +1,13 @@
 #include "gfx/ortam.h"
 
 #include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
 #include <poll.h>
+#endif
 
 #include <algorithm>
 
+#if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 // Controllers are read by polling their devices as the queue is pumped; nothing wakes the
 // X connection for them. With one plugged in, a wait looks at the queue this often.
@@ -12,6 +15,7 @@ constexpr Uint32 KUMANDA_BAKIS_MS = 10;
 
 bool kumanda_takili() { return SDL_WasInit(SDL_INIT_JOYSTICK) != 0 && SDL_NumJoysticks() > 0; }
 }  // namespace
+#endif
 
 SdlGirdi::SdlGirdi(SDL_Window* pencere) {
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -46,6 +50,7 @@ void SdlGirdi::bekle(std::vector<SDL_Event>& parti, int ms) {
         topla(parti);
         return;
     }
+#if defined(SDL_VIDEO_DRIVER_X11)
     const Uint32 son = SDL_GetTicks() + static_cast<Uint32>(ms < 0 ? 0 : ms);
     const std::size_t bas = parti.size();
     for (;;) {
@@ -59,4 +64,5 @@ void SdlGirdi::bekle(std::vector<SDL_Event>& parti, int ms) {
         pollfd p{x_baglantisi_, POLLIN, 0};
         poll(&p, 1, static_cast<int>(dilim));
     }
+#endif
 }
