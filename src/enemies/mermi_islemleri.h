@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every enemy does with its projectiles and its life bar, written once: the walk
 // that may remove entries, flight and removal, the hit test on the knight, the aimed
 // shot, and the bar above the box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing target: a surface (the window's, or an offscreen one in tests and
 // benchmarks), the primitives of the game written straight into its rows, and cached text.
 // This folder is the only code that touches SDL drawing or SDL_ttf.

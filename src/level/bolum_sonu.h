@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end-of-level screen: the outcome, its buttons, and the keys and clicks that
 // choose where the game goes next.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heads-up display: the level label, the wizard's potion banner, the status column,
 // the food display and the Queen Spider's stun countdown.
 #include "level/hud.h"

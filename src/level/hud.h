@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heads-up display drawn last in every play frame.
 //
 // What the HUD shows is decided apart from how it is drawn: hud_duzeni() turns the level's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The special weapons against enemies: the bomb's fire, spin, Y aura, çiğ köfte blast,
 // İskender plate, künefe catch, laser and mantı. Targets follow the phase: the listed
 // minis (dead ones not yet removed included) or the boss; the wizard only for the bomb.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One level: set-up, the frame in its fixed order, the key bindings of play, the enemy
 // pass with its phase switch, win and loss, and the arena.
 #include "level/seviye.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One level from its first frame to its result. Seviye owns everything of the level;
 // kare() runs one frame in a fixed order and returns a result once the player chose one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a recording holds a bounded amount of memory whatever the file says, refuses
 // what is not a regular file without blocking, and turns a failed allocation into the
 // same one-line refusal as any other bad file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heaviest scenes a level can show, for the pixel comparisons and the drawing
 // benchmark: a boss at its worst (or the wizard with its bolts and banner), the knight
 // with every overlay at once, the HUD column at its longest.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Recorded runs of the real game: a run played under Xvfb with --record replays with
 # --replay to its end without leaving the recording, and the files and paths that cannot
 # be a recording end the program before a window opens, with one line and status 2.
