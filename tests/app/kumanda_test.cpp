@@ -243,9 +243,9 @@ TEST_F(KumandaTest, TheRightStickThrowsOneWeaponPerPush) {
             EXPECT_EQ(parti[j].key.keysym.sym, a.olaylar[j].second) << a.ad;
         }
     }
-    // A second controller's stick is its own.
+    // A second controller's stick is its own: one held up does not hold back the other.
     tus_olayi_mi(cevir(eksen_olayi(SDL_CONTROLLER_AXIS_RIGHTY, -TAM)), SDL_KEYDOWN, SDLK_d);
-    tus_olayi_mi(cevir(eksen_olayi(SDL_CONTROLLER_AXIS_RIGHTY, -TAM, 4)), SDL_KEYDOWN, SDLK_d);
+    tus_olayi_mi(cevir(eksen_olayi(SDL_CONTROLLER_AXIS_RIGHTX, TAM, 4)), SDL_KEYDOWN, SDLK_c);
 }
 
 TEST_F(KumandaTest, TriggersAreHeldKeys) {
