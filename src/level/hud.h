@@ -56,5 +56,7 @@ inline constexpr int HUD_BAR_G = 100;
 inline constexpr int HUD_BAR_H = 8;
 
 HudDuzeni hud_duzeni(const Seviye& seviye);
+// The same into `d`, whose strings and lists keep their storage: what a frame uses.
+void hud_duzeni_doldur(const Seviye& seviye, HudDuzeni& d);
 
 void hud_ciz(Ekran& ekran, const Seviye& seviye);
