@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What drawing a frame costs beside the floor of any full redraw, a clear of the same
 // surface: the heaviest scenes (each boss at its worst, the wizard with its bolts and
 // banner, every knight overlay, the full HUD column) drawn as the game draws them, and

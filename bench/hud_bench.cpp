@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HUD at its heaviest: every group of the status column showing a line, the wizard
 // battle's label and banner, and the spider's stun line, drawn at 1200 x 600 on an
 // offscreen surface. The frame budget is 16.67 ms; the HUD should stay well under 0.2 ms.

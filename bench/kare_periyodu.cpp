@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How evenly the game's own frame clock paces frames: runs GercekSaat for a number of
 // ticks at 60 FPS, with a frame's worth of work between ticks, and prints the mean and
 // spread of the periods, the worst one, and the processor time the clock itself takes

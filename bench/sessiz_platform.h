@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform of the benchmarks: a clock that never waits and music that never plays, so
 // that a measured frame is only the game's own work.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One level frame, update and draw, on an offscreen surface: what a frame of ours costs
 // before the window copy, side by side with a clear of the same surface (the floor of
 // any full redraw), reported as a ratio.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up builds the pool before the title screen shows; it should cost well under a
 // millisecond.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Velkaran: start-up, then the title screen and the levels until the player leaves.
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recorded runs. A recording holds the two seeds, the starting window size and, in the
 // order the game asked for them, every batch of events that reached the game, the held
 // arrows of each play frame when they changed, and the size each full-screen switch gave.

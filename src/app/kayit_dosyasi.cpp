@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/kayit.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <new>
+#include <string_view>
 
 namespace {
 
@@ -16,8 +20,12 @@ constexpr std::uint32_t MAX_PARTI_OLAY = 65536;
 // a replay that long would look like a hang.
 constexpr std::uint64_t MAX_PARTI_SAYISI = std::uint64_t{1} << 31;
 constexpr int MAX_BOYUT = 1 << 15;
-// A day of events would not come near this; a larger file is not one of ours.
-constexpr long MAX_KAYIT_BAYT = 256L << 20;
+// Minutes of play record a few kilobytes; a file this large is not one of ours.
+constexpr std::size_t MAX_KAYIT_BAYT = std::size_t{16} << 20;
+// All the memory reading one recording may take, whatever its counts say: the file's bytes
+// and everything they become. A record of two bytes becomes an entry of about fifty, so a
+// file well under the size limit could otherwise ask for gigabytes.
+constexpr std::size_t KAYIT_BELLEK_BUTCESI = std::size_t{64} << 20;
 constexpr std::size_t EN_KISA_OLAY = 4;  // an event is at least its type
 constexpr std::uint8_t OK_BITLERI = 0x0F;
 
@@ -69,9 +77,44 @@ std::uint8_t ok_bitleri(const Tuslar& t) {
 
 // --- reading -------------------------------------------------------------------------
 
+// Keeps the count of what reading holds against KAYIT_BELLEK_BUTCESI. Every growth asks
+// first, so a recording beyond the budget is refused before the memory is taken.
+class Butce {
+public:
+    explicit Butce(const std::string& ad) : ad_(ad) {}
+    bool sigar(std::size_t n) const { return n <= KAYIT_BELLEK_BUTCESI - kullanilan_; }
+    void al(std::size_t n) {
+        if (!sigar(n)) asti();
+        kullanilan_ += n;
+    }
+    void birak(std::size_t n) { kullanilan_ -= n; }
+    std::size_t bos() const { return KAYIT_BELLEK_BUTCESI - kullanilan_; }
+    [[noreturn]] void asti() const {
+        throw KayitHatasi(ad_ + ": kayıt, okumaya ayrılan " + std::to_string(KAYIT_BELLEK_BUTCESI >> 20) +
+                          " MB belleğe sığmıyor");
+    }
+
+    // Room for one more element: the capacity doubles as far as the budget allows. While
+    // the elements move, old and new storage are both held.
+    template <typename T>
+    void yer_ac(std::vector<T>& v) {
+        if (v.size() < v.capacity()) return;
+        const std::size_t eski = v.capacity();
+        const std::size_t yeni = std::min(std::max<std::size_t>(2 * eski, 64), bos() / sizeof(T));
+        if (yeni <= eski) asti();
+        al(yeni * sizeof(T));
+        v.reserve(yeni);
+        birak(eski * sizeof(T));
+    }
+
+private:
+    const std::string& ad_;
+    std::size_t kullanilan_ = 0;
+};
+
 class Okuyucu {
 public:
-    Okuyucu(const std::string& b, const std::string& ad) : b_(b), ad_(ad) {}
+    Okuyucu(std::string_view b, const std::string& ad) : b_(b), ad_(ad) {}
 
     std::size_t kalan() const { return b_.size() - i_; }
     bool bitti() const { return i_ == b_.size(); }
@@ -106,7 +149,7 @@ public:
     }
 
 private:
-    const std::string& b_;
+    std::string_view b_;
     const std::string& ad_;
     std::size_t i_ = 0;
 };
@@ -190,7 +233,9 @@ std::string kayit_bayt(const Kayit& k) {
     return b;
 }
 
-Kayit kayit_coz(const std::string& bayt, const std::string& ad) {
+namespace {
+
+Kayit coz(std::string_view bayt, const std::string& ad, Butce& butce) {
     if (bayt.empty()) throw KayitHatasi(ad + ": kayıt dosyası boş");
     Okuyucu o(bayt, ad);
     const std::size_t sihir = std::min(bayt.size(), sizeof SIHIR);
@@ -218,6 +263,7 @@ Kayit kayit_coz(const std::string& bayt, const std::string& ad) {
                 const std::uint32_t n = o.u32();
                 if (n == 0 || n > MAX_PARTI_OLAY) o.bozuk("bir partide " + std::to_string(n) + " olay");
                 if (n > o.kalan() / EN_KISA_OLAY) o.kesik();
+                butce.al(n * sizeof(SDL_Event));
                 oge.olaylar.reserve(n);
                 for (std::uint32_t i = 0; i < n; ++i) oge.olaylar.push_back(olay_oku(o));
                 ++partiler;
@@ -244,6 +290,7 @@ Kayit kayit_coz(const std::string& bayt, const std::string& ad) {
         }
         if (partiler > MAX_PARTI_SAYISI) o.bozuk(std::to_string(partiler) + " parti");
         oge.tur = static_cast<KayitOgesi::Tur>(tur);
+        butce.yer_ac(k.ogeler);
         k.ogeler.push_back(std::move(oge));
     }
     const std::uint64_t beyan = o.u64();
@@ -252,20 +299,59 @@ Kayit kayit_coz(const std::string& bayt, const std::string& ad) {
     return k;
 }
 
+}  // namespace
+
+Kayit kayit_coz(const std::string& bayt, const std::string& ad) {
+    Butce butce(ad);
+    butce.al(bayt.size());
+    return coz(bayt, ad, butce);
+}
+
 Kayit kayit_oku(const std::string& yol) {
-    Dosya f(std::fopen(yol.c_str(), "rb"));
-    if (!f) throw KayitHatasi(yol + ": kayıt dosyası açılamadı (" + hata_metni() + ")");
-    std::string bayt;
-    char tampon[1 << 16];
-    for (;;) {
-        const std::size_t n = std::fread(tampon, 1, sizeof tampon, f.get());
-        bayt.append(tampon, n);
-        if (static_cast<long>(bayt.size()) > MAX_KAYIT_BAYT)
-            throw KayitHatasi(yol + ": bir Velkaran kaydı için fazla büyük");
-        if (n < sizeof tampon) break;
+    // Running out of memory is one more way a file can be wrong for us: one line, as the
+    // others, and never an abort.
+    try {
+        // Only a regular file has an end: /dev/zero never stops giving, and a FIFO would
+        // block the open until someone writes into it.
+        std::error_code hata;
+        const std::filesystem::file_status durum = std::filesystem::status(yol, hata);
+        if (hata && durum.type() != std::filesystem::file_type::not_found)
+            throw KayitHatasi(yol + ": kayıt dosyası açılamadı (" + hata.message() + ")");
+        if (std::filesystem::exists(durum) && !std::filesystem::is_regular_file(durum))
+            throw KayitHatasi(yol + ": kayıt dosyası düzenli bir dosya değil");
+        Dosya f(std::fopen(yol.c_str(), "rb"));
+        if (!f) throw KayitHatasi(yol + ": kayıt dosyası açılamadı (" + hata_metni() + ")");
+
+        Butce butce(yol);
+        const auto boyut = std::filesystem::file_size(yol, hata);
+        // The size is a hint: the file may grow while we read, and the read stops one byte
+        // past the limit whatever it said.
+        const std::size_t ilk = hata ? std::size_t{1} << 16 : std::min<std::size_t>(boyut, MAX_KAYIT_BAYT) + 1;
+        // A vector, not a string: its reserve takes exactly what the budget was asked for.
+        std::vector<char> bayt;
+        butce.al(ilk);
+        bayt.reserve(ilk);
+        while (bayt.size() <= MAX_KAYIT_BAYT) {
+            if (bayt.size() == bayt.capacity()) {
+                const std::size_t eski = bayt.capacity();
+                const std::size_t yeni = std::min(2 * eski, MAX_KAYIT_BAYT + 1);
+                butce.al(yeni);
+                bayt.reserve(yeni);
+                butce.birak(eski);
+            }
+            const std::size_t once = bayt.size();
+            bayt.resize(bayt.capacity());
+            const std::size_t n = std::fread(bayt.data() + once, 1, bayt.size() - once, f.get());
+            bayt.resize(once + n);
+            if (n == 0) break;
+        }
+        if (std::ferror(f.get())) throw KayitHatasi(yol + ": kayıt dosyası okunamadı (" + hata_metni() + ")");
+        if (bayt.size() > MAX_KAYIT_BAYT) throw KayitHatasi(yol + ": bir Velkaran kaydı için fazla büyük");
+        f.reset();
+        return coz(std::string_view(bayt.data(), bayt.size()), yol, butce);
+    } catch (const std::bad_alloc&) {
+        throw KayitHatasi(yol + ": kayıt okunurken bellek yetmedi");
     }
-    if (std::ferror(f.get())) throw KayitHatasi(yol + ": kayıt dosyası okunamadı (" + hata_metni() + ")");
-    return kayit_coz(bayt, yol);
 }
 
 void kayit_yaz(const std::string& yol, const Kayit& kayit) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: a handful of options, read once at start-up. With none, the game
 // starts as it always has.
 #pragma once

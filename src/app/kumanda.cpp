@@ -1,4 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/kumanda.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -26,18 +31,21 @@ const std::vector<KumandaEslemi> KUMANDA_ESLEMLERI = {
     her_yerde(eksen(SDL_CONTROLLER_AXIS_LEFTX, +1), SDLK_RIGHT),
     her_yerde(eksen(SDL_CONTROLLER_AXIS_LEFTY, -1), SDLK_UP),
     her_yerde(eksen(SDL_CONTROLLER_AXIS_LEFTY, +1), SDLK_DOWN),
-    // Face buttons: on the question screen they answer A to D.
-    {dugme(SDL_CONTROLLER_BUTTON_A), {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_a}},
+    // Face buttons: on the question screen they answer A to D. On the end of a level
+    // each shown button has one: A goes on (2), X plays again (1), Y goes back to the
+    // start (3, after the last level).
+    {dugme(SDL_CONTROLLER_BUTTON_A), {SDLK_UP, SDLK_UP, SDLK_2, SDLK_a}},
     {dugme(SDL_CONTROLLER_BUTTON_B), {SDLK_k, SDLK_k, SDLK_k, SDLK_b}},
-    {dugme(SDL_CONTROLLER_BUTTON_X), {SDLK_j, SDLK_j, SDLK_j, SDLK_c}},
-    {dugme(SDL_CONTROLLER_BUTTON_Y), {SDLK_l, SDLK_l, SDLK_l, SDLK_d}},
+    {dugme(SDL_CONTROLLER_BUTTON_X), {SDLK_j, SDLK_j, SDLK_1, SDLK_c}},
+    {dugme(SDL_CONTROLLER_BUTTON_Y), {SDLK_l, SDLK_l, SDLK_3, SDLK_d}},
     oyun_tusu(dugme(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), SDLK_s),
     oyun_tusu(dugme(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), SDLK_e),
     oyun_tusu(eksen(SDL_CONTROLLER_AXIS_TRIGGERLEFT, +1), SDLK_t),
     oyun_tusu(eksen(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, +1), SDLK_y),
     oyun_tusu(dugme(SDL_CONTROLLER_BUTTON_LEFTSTICK), SDLK_h),
     oyun_tusu(dugme(SDL_CONTROLLER_BUTTON_RIGHTSTICK), SDLK_u),
-    // The right stick throws the special weapons (up is y < 0).
+    // The right stick throws the special weapons (up is y < 0), one per push: see
+    // sag_cubuklari_coz.
     oyun_tusu(eksen(SDL_CONTROLLER_AXIS_RIGHTY, -1), SDLK_d),
     oyun_tusu(eksen(SDL_CONTROLLER_AXIS_RIGHTX, +1), SDLK_c),
     oyun_tusu(eksen(SDL_CONTROLLER_AXIS_RIGHTX, -1), SDLK_r),
@@ -57,18 +65,29 @@ KumandaGirdi::~KumandaGirdi() {
 }
 
 void KumandaGirdi::topla(std::vector<SDL_Event>& parti) {
-    std::vector<SDL_Event> ham;
-    ic_.topla(ham);
-    for (const SDL_Event& e : ham) cevir(e, parti);
+    ham_.clear();
+    ic_.topla(ham_);
+    for (const SDL_Event& e : ham_) olay_cevir(e, parti);
+    sag_cubuklari_coz(parti);
 }
 
 void KumandaGirdi::bekle(std::vector<SDL_Event>& parti, int ms) {
-    std::vector<SDL_Event> ham;
-    ic_.bekle(ham, ms);
-    for (const SDL_Event& e : ham) cevir(e, parti);
+    ham_.clear();
+    ic_.bekle(ham_, ms);
+    for (const SDL_Event& e : ham_) olay_cevir(e, parti);
+    sag_cubuklari_coz(parti);
 }
 
 void KumandaGirdi::cevir(const SDL_Event& olay, std::vector<SDL_Event>& parti) {
+    olay_cevir(olay, parti);
+    sag_cubuklari_coz(parti);
+}
+
+namespace {
+bool sag_cubuk(int eksen) { return eksen == SDL_CONTROLLER_AXIS_RIGHTX || eksen == SDL_CONTROLLER_AXIS_RIGHTY; }
+}  // namespace
+
+void KumandaGirdi::olay_cevir(const SDL_Event& olay, std::vector<SDL_Event>& parti) {
     switch (olay.type) {
         case SDL_CONTROLLERDEVICEADDED: ac(olay.cdevice.which); return;
         case SDL_CONTROLLERDEVICEREMOVED: cikarildi(olay.cdevice.which, olay.cdevice.timestamp, parti); return;
@@ -83,7 +102,16 @@ void KumandaGirdi::cevir(const SDL_Event& olay, std::vector<SDL_Event>& parti) {
                     birak(olay.cbutton.which, i, olay.cbutton.timestamp, parti);
             }
             return;
-        case SDL_CONTROLLERAXISMOTION: eksen(olay.caxis, parti); return;
+        case SDL_CONTROLLERAXISMOTION:
+            if (sag_cubuk(olay.caxis.axis)) {
+                SagCubuk& c = sag_cubuk_[olay.caxis.which];
+                (olay.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTX ? c.x : c.y) = olay.caxis.value;
+                c.zaman = olay.caxis.timestamp;
+                c.degisti = true;
+            } else {
+                eksen(olay.caxis, parti);
+            }
+            return;
         default: break;
     }
     // Raw joystick events and the rest of the controller family (touchpads, sensors,
@@ -103,6 +131,7 @@ void KumandaGirdi::ac(int cihaz) {
 void KumandaGirdi::cikarildi(SDL_JoystickID kumanda, Uint32 zaman, std::vector<SDL_Event>& parti) {
     // Whatever it held is let go, or a pulled plug would leave the knight running.
     for (std::size_t i = 0; i < KUMANDA_ESLEMLERI.size(); ++i) birak(kumanda, i, zaman, parti);
+    sag_cubuk_.erase(kumanda);
     if (auto it = acik_.find(kumanda); it != acik_.end()) {
         SDL_GameControllerClose(it->second);
         acik_.erase(it);
@@ -117,6 +146,36 @@ void KumandaGirdi::eksen(const SDL_ControllerAxisEvent& e, std::vector<SDL_Event
         const bool tutuluyor = basili_.count({e.which, i}) > 0;
         if (!tutuluyor && itis > KUMANDA_OLU_BOLGE) bas(e.which, i, e.timestamp, parti);
         if (tutuluyor && itis < KUMANDA_BIRAKMA_ESIGI) birak(e.which, i, e.timestamp, parti);
+    }
+}
+
+// A diagonal push moves both axes, in two events that may come in either order: judged
+// axis by axis it threw two weapons at once. The whole batch is seen first; then the
+// direction that leads throws its weapon, and nothing more is thrown until the stick
+// has come back to rest.
+void KumandaGirdi::sag_cubuklari_coz(std::vector<SDL_Event>& parti) {
+    for (auto& [id, c] : sag_cubuk_) {
+        if (!c.degisti) continue;
+        c.degisti = false;
+        std::optional<std::size_t> tutulan;
+        for (std::size_t i = 0; i < KUMANDA_ESLEMLERI.size(); ++i) {
+            const KumandaGirisi& g = KUMANDA_ESLEMLERI[i].giris;
+            if (g.tur == KumandaGirisi::eksen && sag_cubuk(g.no) && basili_.count({id, i})) tutulan = i;
+        }
+        const int en_uzak = std::max(std::abs(c.x), std::abs(c.y));
+        if (tutulan) {
+            if (en_uzak < KUMANDA_BIRAKMA_ESIGI) birak(id, *tutulan, c.zaman, parti);
+            continue;
+        }
+        if (en_uzak <= KUMANDA_OLU_BOLGE) continue;
+        // A push exactly on the diagonal goes to the vertical: up (bomb) or down (mantı).
+        const bool dikey = std::abs(c.y) >= std::abs(c.x);
+        const int eksen_no = dikey ? SDL_CONTROLLER_AXIS_RIGHTY : SDL_CONTROLLER_AXIS_RIGHTX;
+        const int yon = (dikey ? c.y : c.x) < 0 ? -1 : +1;
+        for (std::size_t i = 0; i < KUMANDA_ESLEMLERI.size(); ++i) {
+            const KumandaGirisi& g = KUMANDA_ESLEMLERI[i].giris;
+            if (g.tur == KumandaGirisi::eksen && g.no == eksen_no && g.yon == yon) bas(id, i, c.zaman, parti);
+        }
     }
 }
 

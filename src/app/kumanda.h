@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game controllers, played as the keyboard they stand in for. Each press or push becomes
 // the key event the keyboard would have sent for the key the mapping gives on the screen
 // that asks, so no loop can tell a controller from the keyboard, and a recording of what
@@ -57,7 +58,7 @@ public:
 
     // One event from the platform, appended to `parti` as the game should see it:
     // controller events as the key events they stand for (or nothing), anything else as
-    // it came.
+    // it came. A batch of one: the right stick is judged after it.
     void cevir(const SDL_Event& olay, std::vector<SDL_Event>& parti);
 
     // The arrow keys that controllers hold down now.
@@ -69,7 +70,16 @@ private:
     void bas(SDL_JoystickID kumanda, std::size_t satir, Uint32 zaman, std::vector<SDL_Event>& parti);
     void birak(SDL_JoystickID kumanda, std::size_t satir, Uint32 zaman, std::vector<SDL_Event>& parti);
     void eksen(const SDL_ControllerAxisEvent& e, std::vector<SDL_Event>& parti);
+    void olay_cevir(const SDL_Event& olay, std::vector<SDL_Event>& parti);
+    void sag_cubuklari_coz(std::vector<SDL_Event>& parti);
     bool basili(SDL_Keycode tus) const;
+
+    // Where each controller's right stick stands, judged once per batch.
+    struct SagCubuk {
+        int x = 0, y = 0;
+        Uint32 zaman = 0;
+        bool degisti = false;
+    };
 
     Girdi& ic_;
     const Sahne* sahne_ = nullptr;
@@ -81,6 +91,8 @@ private:
     // How many held inputs hold each key: the stick and the D-pad both hold the arrows,
     // and the keyboard sends one press and one release however many fingers are on it.
     std::map<SDL_Keycode, int> tutan_;
+    std::map<SDL_JoystickID, SagCubuk> sag_cubuk_;
+    std::vector<SDL_Event> ham_;  // the platform's batch, kept for its storage
 };
 
 // Both sets of held arrows at once: the keyboard's and the controllers'.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the music file is looked for. No music is shipped: the player adds it beside a
 // build, into an installed game's data folder, or into their own data folder without root.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen, the transition screens and the progression from level to level.
 #pragma once
 

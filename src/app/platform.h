@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real platform behind Ortam: the window and its full-screen mode, the frame clock,
 // the music player, held arrow keys and asset paths.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libraries under the game write their troubles on stderr: ALSA a missing sound card,
 // the MP3 decoder every damaged frame (dozens a second). The game handles both by staying
 // silent, so their messages are routed away where each library allows it.

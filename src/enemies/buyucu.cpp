@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "enemies/buyucu.h"
 
 #include <cmath>
@@ -75,9 +76,9 @@ void Buyucu::mermi_isabetleri(Sovalye& oyuncu) {
 
 void Buyucu::ciz(Ekran& ekran) const {
     const double cx = merkez_x();
-    const std::vector<Nokta> cubbe{{cx, y}, {x, y + yukseklik}, {x + genislik, y + yukseklik}};
-    ekran.cokgen(CUBBE, cubbe);
-    ekran.cokgen(CUBBE_KENAR, cubbe, 3);
+    const Nokta cubbe[]{{cx, y}, {x, y + yukseklik}, {x + genislik, y + yukseklik}};
+    ekran.cokgen(CUBBE, cubbe, std::size(cubbe));
+    ekran.cokgen(CUBBE_KENAR, cubbe, std::size(cubbe), 3);
 
     ekran.daire(YUZ, cx, y + 25, 20);
     ekran.daire(SIYAH, cx, y + 25, 20, 2);
@@ -85,7 +86,8 @@ void Buyucu::ciz(Ekran& ekran) const {
     ekran.daire(GOZ, cx + 6, y + 22, 4);
     ekran.daire(BEYAZ, cx - 5, y + 21, 1);
     ekran.daire(BEYAZ, cx + 7, y + 21, 1);
-    ekran.cokgen(SAKAL, {{cx - 8, y + 30}, {cx, y + 40}, {cx + 8, y + 30}});
+    const Nokta sakal[]{{cx - 8, y + 30}, {cx, y + 40}, {cx + 8, y + 30}};
+    ekran.cokgen(SAKAL, sakal, std::size(sakal));
 
     // The staff is held on the side the wizard faces.
     const double sx = saga_bakiyor ? cx + 30 : cx - 30;

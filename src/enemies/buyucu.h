@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wizard of the optional battle: closes in to 150 px, jumps every 5 s and casts a
 // fan of three bolts every 1.5 s.
 #pragma once

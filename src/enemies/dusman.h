@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enemy interface shared by the four bosses, the wizard and the four mini kinds,
 // and the projectile record they all fire.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating the enemies of a level: the three minis of the opening phase and the boss
 // that enters when they are gone.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "enemies/ejderha.h"
 
 #include <cmath>
@@ -73,17 +74,17 @@ void Ejderha::ciz(Ekran& ekran) const {
     ekran.daire(SIYAH, x - 30, y + 40, 4);
 
     const int k = kanat_offset();
-    const std::vector<Nokta> sol_kanat{{x + 20, y + 40}, {x + 10, y + 20 + k}, {x - 20, y + k}, {x, y + 50}};
-    ekran.cokgen(KANAT, sol_kanat);
-    ekran.cokgen(KOYU_KIRMIZI, sol_kanat, 2);
-    const std::vector<Nokta> sag_kanat{{x + 80, y + 40}, {x + 90, y + 20 + k}, {x + 140, y + k}, {x + 100, y + 50}};
-    ekran.cokgen(KANAT, sag_kanat);
-    ekran.cokgen(KOYU_KIRMIZI, sag_kanat, 2);
+    const Nokta sol_kanat[]{{x + 20, y + 40}, {x + 10, y + 20 + k}, {x - 20, y + k}, {x, y + 50}};
+    ekran.cokgen(KANAT, sol_kanat, std::size(sol_kanat));
+    ekran.cokgen(KOYU_KIRMIZI, sol_kanat, std::size(sol_kanat), 2);
+    const Nokta sag_kanat[]{{x + 80, y + 40}, {x + 90, y + 20 + k}, {x + 140, y + k}, {x + 100, y + 50}};
+    ekran.cokgen(KANAT, sag_kanat, std::size(sag_kanat));
+    ekran.cokgen(KOYU_KIRMIZI, sag_kanat, std::size(sag_kanat), 2);
 
     const double g = genislik;
-    const std::vector<Nokta> kuyruk{{x + g - 30, y + 50}, {x + g + 20, y + 40}, {x + g + 30, y + 60}, {x + g, y + 70}};
-    ekran.cokgen(BAS, kuyruk);
-    ekran.cokgen(KOYU_KIRMIZI, kuyruk, 2);
+    const Nokta kuyruk[]{{x + g - 30, y + 50}, {x + g + 20, y + 40}, {x + g + 30, y + 60}, {x + g, y + 70}};
+    ekran.cokgen(BAS, kuyruk, std::size(kuyruk));
+    ekran.cokgen(KOYU_KIRMIZI, kuyruk, std::size(kuyruk), 2);
 
     can_cubugu_ciz(ekran, x, y - 20, genislik, 10, can, max_can, BAS, 2);
 

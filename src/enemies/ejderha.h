@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Red Dragon, boss of level 2: hovers up and down at the right of the arena, flaps
 // its wings once a second and throws a fireball from its head at the knight every second.
 #pragma once

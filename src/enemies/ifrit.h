@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Desert Storm Ifrit, boss of level 3: floats left and right over the right half of
 // the arena and every 0.75 s throws a ring of six sand balls, each ring turned 30 degrees.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every enemy does with its projectiles and its life bar, written once: the walk
 // that may remove entries, flight and removal, the hit test on the knight, the aimed
 // shot, and the bar above the box.
@@ -11,13 +12,15 @@
 
 class Sovalye;
 
-// Lists that lose entries while they are walked go over a copy taken before the walk;
-// removals go to the live list. `islem` gets the live entry and answers whether it goes.
+// Lists that lose entries while they are walked go over what the list held before the
+// walk; removals go to the live list. `islem` gets the live entry and answers whether it
+// goes. Only the length of that copy is ever read, so the length is all that is kept: a
+// frame walks its lists without allocating.
 template <class T, class Islem>
 void kopya_uzerinden_yuru(std::vector<T>& liste, Islem islem) {
-    const std::vector<T> kopya = liste;
+    const std::size_t kopya_boyu = liste.size();
     std::size_t canli = 0;  // where the copy's current entry now stands in the live list
-    for (std::size_t k = 0; k < kopya.size(); ++k) {
+    for (std::size_t k = 0; k < kopya_boyu; ++k) {
         if (islem(liste[canli])) {
             liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(canli));
         } else {

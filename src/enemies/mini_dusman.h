@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pattern every mini enemy follows: one shot counter, one list of projectiles, the
 // same frame (İskender pause, body, shot, flight), a one-point hit on the knight and a
 // thin life bar. Each kind fills in only its body, its shot and its looks.

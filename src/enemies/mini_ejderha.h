@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mini dragon of level 2: patrols left and right at its birth height and throws a
 // fireball at the knight every 2.5 s.
 #pragma once

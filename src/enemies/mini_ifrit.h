@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mini ifrit of level 3: patrols left and right at its birth height and every 2 s
 // throws four sand balls to the four sides, wherever the knight is.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mini forest shaman of level 4: walks towards the knight until 100 px from it and
 // shoots an arrow at it every 100 frames.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "enemies/mini_orumcek.h"
 
 #include "enemies/mermi_islemleri.h"

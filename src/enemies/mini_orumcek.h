@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mini spider of level 1: flies straight at the knight and spits at it every 2 s.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Wild Forest Shaman, boss of level 4: never shoots itself, but every 4 s raises a
 // totem near the ground (three at most); each totem shoots at the knight once a second
 // and crumbles after 10 s.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Queen Spider, boss of level 1: patrols the ground line, blinks, spits at the
 // knight every 1.5 s, and is stunned for 10 s by the knight's ground slam.
 #pragma once

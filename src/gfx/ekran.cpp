@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gfx/ekran.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 namespace {
 
 // Decodes the next code point of a UTF-8 string; malformed bytes count as themselves.
-Uint32 sonraki_harf(const std::string& s, std::size_t& i) {
+Uint32 sonraki_harf(std::string_view s, std::size_t& i) {
     const auto b = static_cast<unsigned char>(s[i++]);
     int ek = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
     Uint32 c = ek == 3 ? (b & 0x07) : ek == 2 ? (b & 0x0F) : ek == 1 ? (b & 0x1F) : b;
@@ -22,7 +23,7 @@ Uint32 sonraki_harf(const std::string& s, std::size_t& i) {
 // How far the line's glyphs reach above the font's ascent (the dot of "İ"). SDL_ttf makes
 // such a line taller at the top; drawing it that much higher keeps every line's baseline
 // at the same place.
-int ust_tasma(TTF_Font* f, const std::string& metin) {
+int ust_tasma(TTF_Font* f, std::string_view metin) {
     const int ascent = TTF_FontAscent(f);
     int en_ust = ascent;
     for (std::size_t i = 0; i < metin.size();) {
@@ -446,7 +447,12 @@ void Ekran::cizgi(Renk r, double x1, double y1, double x2, double y2, int kalinl
 
 void Ekran::cokgen(Renk r, const std::vector<Nokta>& noktalar, int kenar) {
     if (cizici_) return cizici_->cokgen(r, noktalar, kenar);
-    const int n = static_cast<int>(noktalar.size());
+    cokgen(r, noktalar.data(), noktalar.size(), kenar);
+}
+
+void Ekran::cokgen(Renk r, const Nokta* noktalar, std::size_t adet, int kenar) {
+    if (cizici_) return cizici_->cokgen(r, std::vector<Nokta>(noktalar, noktalar + adet), kenar);
+    const int n = static_cast<int>(adet);
     if (n < 2) return;
     if (kenar > 0) {
         for (int i = 0; i < n; ++i) {
@@ -537,7 +543,7 @@ SDL_Surface* Ekran::kalip_hazirla(KalipCizimi ciz, SDL_Rect kutu) {
     return a;
 }
 
-Ekran::Doku& Ekran::doku_al(const std::string& metin, int nominal, Renk r) {
+Ekran::Doku& Ekran::doku_al(std::string_view metin, int nominal, Renk r) {
     // The key is built in a buffer kept between calls: a line drawn again allocates nothing.
     std::string& anahtar = anahtar_;
     anahtar.assign(metin);
@@ -551,7 +557,8 @@ Ekran::Doku& Ekran::doku_al(const std::string& metin, int nominal, Renk r) {
     if (onbellek_.size() >= 1024) onbellek_temizle();
     Doku d{nullptr, 0, 0, 0};
     if (!metin.empty()) {
-        SDL_Surface* s = TTF_RenderUTF8_Blended(yazilar_.font(nominal), metin.c_str(), SDL_Color{r.r, r.g, r.b, 255});
+        const std::string metin_sonlu(metin);  // SDL_ttf reads up to the terminating zero
+        SDL_Surface* s = TTF_RenderUTF8_Blended(yazilar_.font(nominal), metin_sonlu.c_str(), SDL_Color{r.r, r.g, r.b, 255});
         if (s) {
             SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
             SDL_SetSurfaceRLE(s, 1);
@@ -561,14 +568,14 @@ Ekran::Doku& Ekran::doku_al(const std::string& metin, int nominal, Renk r) {
     return onbellek_.emplace(anahtar, d).first->second;
 }
 
-Boyut Ekran::yazi_boyutu(const std::string& metin, int nominal) {
+Boyut Ekran::yazi_boyutu(std::string_view metin, int nominal) {
     if (metin.empty()) return {0, 0};
     int g = 0, h = 0;
-    TTF_SizeUTF8(yazilar_.font(nominal), metin.c_str(), &g, &h);
+    TTF_SizeUTF8(yazilar_.font(nominal), std::string(metin).c_str(), &g, &h);
     return {g, h};
 }
 
-Ekran::YaziKutusu Ekran::yazi_kutusu(const std::string& metin, int nominal, Renk r) {
+Ekran::YaziKutusu Ekran::yazi_kutusu(std::string_view metin, int nominal, Renk r) {
     const Doku& d = doku_al(metin, nominal, r);
     return {d.g, d.h, d.ust};
 }
@@ -580,16 +587,16 @@ void Ekran::doku_ciz(const Doku& d, int x, int y) {
     SDL_BlitSurface(d.yuzey, nullptr, yuzey_, &hedef);
 }
 
-void Ekran::yazi(const std::string& metin, int nominal, Renk r, double x, double y) {
+void Ekran::yazi(std::string_view metin, int nominal, Renk r, double x, double y) {
     doku_ciz(doku_al(metin, nominal, r), kes(x), kes(y));
 }
 
-void Ekran::yazi_yatay_ortala(const std::string& metin, int nominal, Renk r, double y) {
+void Ekran::yazi_yatay_ortala(std::string_view metin, int nominal, Renk r, double y) {
     const Doku& d = doku_al(metin, nominal, r);
     doku_ciz(d, taban_bol(GENISLIK, 2) - taban_bol(d.g, 2), kes(y));
 }
 
-void Ekran::yazi_ortala(const std::string& metin, int nominal, Renk r, double cx, double cy) {
+void Ekran::yazi_ortala(std::string_view metin, int nominal, Renk r, double cx, double cy) {
     const Doku& d = doku_al(metin, nominal, r);
     doku_ciz(d, kes(cx) - d.g / 2, kes(cy) - d.h / 2);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing target: a surface (the window's, or an offscreen one in tests and
 // benchmarks), the primitives of the game written straight into its rows, and cached text.
 // This folder is the only code that touches SDL drawing or SDL_ttf.
@@ -10,6 +11,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -107,6 +109,8 @@ public:
     void daire(Renk r, double cx, double cy, double yaricap, int kenar = 0);
     void elips(Renk r, double x, double y, double g, double h, int kenar = 0);
     void cokgen(Renk r, const std::vector<Nokta>& noktalar, int kenar = 0);
+    // The same from a fixed array of corners, which a frame can keep on the stack.
+    void cokgen(Renk r, const Nokta* noktalar, std::size_t adet, int kenar = 0);
     void cizgi(Renk r, double x1, double y1, double x2, double y2, int kalinlik = 1);
 
     // Draws `ciz` around (x, y) by blitting a copy drawn once: `kutu` is the drawing's box
@@ -118,17 +122,17 @@ public:
 
     // Text, anti-aliased, at a nominal size. Each distinct (text, size, colour) is rendered
     // once and reused.
-    Boyut yazi_boyutu(const std::string& metin, int nominal);
+    Boyut yazi_boyutu(std::string_view metin, int nominal);
     // The box the line covers when drawn with yazi() at y: `h` rows from y - ust. Read
     // from the cached text, so it costs nothing once the line has been drawn.
     struct YaziKutusu {
         int g, h, ust;
     };
-    YaziKutusu yazi_kutusu(const std::string& metin, int nominal, Renk r);
-    void yazi(const std::string& metin, int nominal, Renk r, double x, double y);
+    YaziKutusu yazi_kutusu(std::string_view metin, int nominal, Renk r);
+    void yazi(std::string_view metin, int nominal, Renk r, double x, double y);
     // Top-left at (GENISLIK-style centre x - width // 2, y).
-    void yazi_yatay_ortala(const std::string& metin, int nominal, Renk r, double y);
-    void yazi_ortala(const std::string& metin, int nominal, Renk r, double cx, double cy);
+    void yazi_yatay_ortala(std::string_view metin, int nominal, Renk r, double y);
+    void yazi_ortala(std::string_view metin, int nominal, Renk r, double cx, double cy);
 
     void goster();
     // For tests: the colour at a pixel after everything drawn so far.
@@ -148,7 +152,7 @@ private:
         SDL_Rect kutu;
         SDL_Surface* yuzey;
     };
-    Doku& doku_al(const std::string& metin, int nominal, Renk r);
+    Doku& doku_al(std::string_view metin, int nominal, Renk r);
     void doku_ciz(const Doku& d, int x, int y);
     void onbellek_temizle();
     void kaliplari_temizle();

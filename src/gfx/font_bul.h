@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the one text face, GNU FreeFont's FreeSansBold, where the system installed it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thin seam between play and the platform. The game passes one Ortam down to the
 // level and quiz loops; tests fill it with an offscreen Ekran, a clock that never
 // sleeps, a silent music player and held keys of their choosing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The knight's melee and defensive moves: each a small state machine started by a key
 // operation and advanced at its step of guncelle.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The knight's side of its special weapons: starting each one, its cooldown, and how
 // its objects move, age and end. What they do to enemies is the level's business.
 #include <algorithm>

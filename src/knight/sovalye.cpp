@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The knight's body: creation, movement by the arrow keys, damage intake, the health
 // masks and the order in which one frame advances everything the knight owns.
 #include "knight/sovalye.h"

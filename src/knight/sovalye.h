@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's knight: its whole state, movement, damage intake, health masks, moves,
 // special weapons and drawing. All fields are public state: the level's attack passes,
 // the enemies and the HUD read them, and the attack passes write the few they own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The knight drawn from primitives: the figure, the overlays of its moves, and the
 // visuals of its weapons, each once per frame in a fixed order.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "level/bolum_sonu.h"
 
 namespace {
@@ -60,8 +61,8 @@ void muzigi_durdur(Ortam& ortam) {
     }
 }
 
-std::vector<Dugme> bolum_sonu_dugmeleri(int bolum, bool kazandi) {
-    std::vector<Dugme> d{dugme(0, Renk{50, 150, 50}, "1 - BAŞTAN OYNA", Dugme::basla)};
+Dugmeler bolum_sonu_dugmeleri(int bolum, bool kazandi) {
+    Dugmeler d{dugme(0, Renk{50, 150, 50}, "1 - BAŞTAN OYNA", Dugme::basla)};
     if (kazandi && bolum <= 3) d.push_back(dugme(1, Renk{150, 50, 50}, "2 - SONRAKİ BÖLÜM", Dugme::ileri));
     if (kazandi && bolum == 4) {
         d.push_back(dugme(1, Renk{50, 50, 150}, "2 - ANA MENÜ", Dugme::menu));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end-of-level screen: the outcome, its buttons, and the keys and clicks that
 // choose where the game goes next.
 #pragma once
@@ -9,18 +10,22 @@
 #include <vector>
 
 #include "gfx/ortam.h"
+#include "ortak/sabit_liste.h"
 
 struct Dugme {
     Kutu kutu;
     Renk dolgu;
-    std::string etiket;
+    const char* etiket;
     int etiket_y;
     enum Tur { basla, ileri, menu, en_basa } tur;
 };
 
+// At most three buttons stand on the screen.
+using Dugmeler = SabitListe<Dugme, 3>;
+
 // The buttons shown for this outcome, laid out from the current window size. A button
 // that is not shown does not exist for the mouse either.
-std::vector<Dugme> bolum_sonu_dugmeleri(int bolum, bool kazandi);
+Dugmeler bolum_sonu_dugmeleri(int bolum, bool kazandi);
 
 // Every stop of the level's music is guarded: a failure is ignored and play goes on.
 void muzigi_durdur(Ortam& ortam);

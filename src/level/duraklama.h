@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pause in play: the keys the level has seen held, what a pause holds back, and the box
 // it shows over the last frame.
 #pragma once

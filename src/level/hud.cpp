@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heads-up display: the level label, the wizard's potion banner, the status column,
 // the food display and the Queen Spider's stun countdown.
 #include "level/hud.h"
 
+#include <charconv>
 #include <string>
 
 #include "enemies/orumcek.h"
@@ -42,89 +44,124 @@ int saniye(int kare) { return taban_bol(kare, FPS); }
 // no more than it holds.
 int yuzde(int pay, int payda) { return kes(static_cast<double>(pay) / payda * 100); }
 
-std::string sayi(int n) { return std::to_string(n); }
+// Lines are written into strings kept from one frame to the next: a line as long as one
+// written before costs no allocation. Numbers go in without a string of their own.
+void parca_ekle(std::string& m, const char* p) { m += p; }
+void parca_ekle(std::string& m, int n) {
+    char b[16];
+    const auto son = std::to_chars(b, b + sizeof b, n).ptr;
+    m.append(b, son);
+}
+template <class... Parca>
+void yaz(std::string& m, const Parca&... parcalar) {
+    m.clear();
+    (parca_ekle(m, parcalar), ...);
+}
 
+// The longest line (the İskender form's) with room to spare: a string this large never
+// has to grow.
+constexpr std::size_t SATIR_YERI = 96;
+
+HudYazi& yazi_yeri(std::optional<HudYazi>& y) {
+    if (!y) {
+        y.emplace();
+        y->metin.reserve(SATIR_YERI);
+    }
+    return *y;
+}
+
+// Fills the status column from its top, reusing the lines the column had last time.
 class Sutun {
 public:
     explicit Sutun(std::vector<HudYazi>& satirlar) : satirlar_(satirlar) {}
-    void ekle(std::string metin, Renk renk) {
-        satirlar_.push_back(HudYazi{std::move(metin), renk, SUTUN_X, y, HUD_YAZI_BOYUTU});
+    ~Sutun() { satirlar_.resize(adet_); }
+    Sutun(const Sutun&) = delete;
+    Sutun& operator=(const Sutun&) = delete;
+
+    template <class... Parca>
+    void ekle(Renk renk, const Parca&... parcalar) {
+        if (adet_ == satirlar_.size()) {
+            satirlar_.emplace_back();
+            satirlar_.back().metin.reserve(SATIR_YERI);
+        }
+        HudYazi& h = satirlar_[adet_++];
+        yaz(h.metin, parcalar...);
+        h.renk = renk;
+        h.x = SUTUN_X;
+        h.y = y;
+        h.boyut = HUD_YAZI_BOYUTU;
         y += SATIR_ARALIGI;
     }
     int y = SUTUN_BASI;
 
 private:
     std::vector<HudYazi>& satirlar_;
+    std::size_t adet_ = 0;
 };
 
 void durum_satirlari(const Sovalye& o, Sutun& s) {
-    if (o.kalkan_aktif) s.ekle("Kalkan: " + sayi(o.kalkan_can) + "/" + sayi(o.kalkan_max_can), BEYAZ);
-    if (o.jetpack_aktif) s.ekle("Jetpack: Açık", ALTIN_SARISI);
-    if (o.lanet_aktif) s.ekle("Lanet: İlk saldırı 5x (F)", SOLUK_KIRMIZI);
+    if (o.kalkan_aktif) s.ekle(BEYAZ, "Kalkan: ", o.kalkan_can, "/", o.kalkan_max_can);
+    if (o.jetpack_aktif) s.ekle(ALTIN_SARISI, "Jetpack: Açık");
+    if (o.lanet_aktif) s.ekle(SOLUK_KIRMIZI, "Lanet: İlk saldırı 5x (F)");
 
     if (o.hiz_guc_aktif)
-        s.ekle("Hız Gücü: " + sayi(saniye(o.hiz_guc_sure - o.hiz_guc_sayac)) + "s (Q)", ACIK_MAVI_HIZ);
+        s.ekle(ACIK_MAVI_HIZ, "Hız Gücü: ", saniye(o.hiz_guc_sure - o.hiz_guc_sayac), "s (Q)");
     else if (o.hiz_guc_bekleme_sayac > 0)
-        s.ekle("Hız Gücü Bekleme: " + sayi(saniye(o.hiz_guc_bekleme_sayac)) + "s", MISIR_MAVISI);
+        s.ekle(MISIR_MAVISI, "Hız Gücü Bekleme: ", saniye(o.hiz_guc_bekleme_sayac), "s");
 
-    if (o.y_saldiri_aktif) s.ekle("Y: Basılı (yakında 2 hasar)", SARI);
-    if (o.donusum_aktif) s.ekle("Dönüşüm: Devasa güç (2x hasar)", TURUNCU);
+    if (o.y_saldiri_aktif) s.ekle(SARI, "Y: Basılı (yakında 2 hasar)");
+    if (o.donusum_aktif) s.ekle(TURUNCU, "Dönüşüm: Devasa güç (2x hasar)");
 
     if (o.iskender_formu)
-        s.ekle("İskender Formu: " + sayi(saniye(o.iskender_sure - o.iskender_sayac)) +
-                   "s (Uçabilir, hasar almaz, örümcekleri yok eder)",
-               SARI);
+        s.ekle(SARI, "İskender Formu: ", saniye(o.iskender_sure - o.iskender_sayac),
+               "s (Uçabilir, hasar almaz, örümcekleri yok eder)");
     else if (!o.iskender_kullanildi && o.can <= 3)
-        s.ekle("V: İskender Formu (Can <= 3)", ISKENDER_SARISI);
+        s.ekle(ISKENDER_SARISI, "V: İskender Formu (Can <= 3)");
 
     if (o.nukleer_bomba && o.nukleer_bomba->patladi)
-        s.ekle("Nükleer Bomba: PATLADI! (Alevler yanıyor, herkese hasar)", PARLAK_KIRMIZI);
+        s.ekle(PARLAK_KIRMIZI, "Nükleer Bomba: PATLADI! (Alevler yanıyor, herkese hasar)");
     else if (o.nukleer_bomba)
-        s.ekle("Nükleer Bomba: " + sayi(saniye(o.nukleer_bomba_patlama_sure - o.nukleer_bomba->sayac)) +
-                   "s sonra patlayacak (D)",
-               BOMBA_TURUNCUSU);
+        s.ekle(BOMBA_TURUNCUSU, "Nükleer Bomba: ", saniye(o.nukleer_bomba_patlama_sure - o.nukleer_bomba->sayac),
+               "s sonra patlayacak (D)");
     else if (o.nukleer_bomba_cooldown > 0)
-        s.ekle("Nükleer Bomba Bekleme: " + sayi(saniye(o.nukleer_bomba_cooldown)) + "s (D)", BEKLEME_KAHVESI);
+        s.ekle(BEKLEME_KAHVESI, "Nükleer Bomba Bekleme: ", saniye(o.nukleer_bomba_cooldown), "s (D)");
     else
-        s.ekle("D: Nükleer Bomba - Hazır", PARLAK_KIRMIZI);
+        s.ekle(PARLAK_KIRMIZI, "D: Nükleer Bomba - Hazır");
 
     if (o.cig_kofte_topu)
-        s.ekle("Çiğ Köfte Topu: " + sayi(saniye(o.cig_kofte_patlama_sure - o.cig_kofte_topu->sayac)) +
-                   "s sonra patlayacak (C)",
-               KOYU_KIRMIZI);
+        s.ekle(KOYU_KIRMIZI, "Çiğ Köfte Topu: ", saniye(o.cig_kofte_patlama_sure - o.cig_kofte_topu->sayac),
+               "s sonra patlayacak (C)");
     else if (o.cig_kofte_cooldown > 0)
-        s.ekle("Çiğ Köfte Topu Bekleme: " + sayi(saniye(o.cig_kofte_cooldown)) + "s (C)", BEKLEME_KAHVESI);
+        s.ekle(BEKLEME_KAHVESI, "Çiğ Köfte Topu Bekleme: ", saniye(o.cig_kofte_cooldown), "s (C)");
     else
-        s.ekle("C: Çiğ Köfte Topu (Hazır)", ATES_TUGLASI);
+        s.ekle(ATES_TUGLASI, "C: Çiğ Köfte Topu (Hazır)");
 
     if (o.kunefe_cekilen_dusman)
-        s.ekle("Künefe: Örümcek çekiliyor (R)", PEYNIR_RENGI);
+        s.ekle(PEYNIR_RENGI, "Künefe: Örümcek çekiliyor (R)");
     else if (o.kunefe_cooldown > 0)
-        s.ekle("Künefe Bekleme: " + sayi(saniye(o.kunefe_cooldown)) + "s (R)", KUNEFE_BEKLEME);
+        s.ekle(KUNEFE_BEKLEME, "Künefe Bekleme: ", saniye(o.kunefe_cooldown), "s (R)");
     else
-        s.ekle("R: Künefe Kapanı (Hazır)", PEYNIR_RENGI);
+        s.ekle(PEYNIR_RENGI, "R: Künefe Kapanı (Hazır)");
 
     if (o.tavsan_kani_lazer_aktif)
-        s.ekle("Tavşan Kanı Lazer: Aktif (T basılı tut)", KOYU_KIRMIZI);
+        s.ekle(KOYU_KIRMIZI, "Tavşan Kanı Lazer: Aktif (T basılı tut)");
     else if (o.tavsan_kani_lazer_cooldown > 0)
-        s.ekle("Tavşan Kanı Bekleme: " + sayi(saniye(o.tavsan_kani_lazer_cooldown)) + "s (T)", BEKLEME_KAHVESI);
+        s.ekle(BEKLEME_KAHVESI, "Tavşan Kanı Bekleme: ", saniye(o.tavsan_kani_lazer_cooldown), "s (T)");
     else
-        s.ekle("T: Tavşan Kanı Lazer (Çay Demi: " +
-                   sayi(yuzde(o.tavsan_kani_cay_demi, o.tavsan_kani_cay_demi_max)) + "%)",
-               KOYU_KIRMIZI);
+        s.ekle(KOYU_KIRMIZI, "T: Tavşan Kanı Lazer (Çay Demi: ",
+               yuzde(o.tavsan_kani_cay_demi, o.tavsan_kani_cay_demi_max), "%)");
 
     if (!o.manti_surusu.empty())
-        s.ekle("Mantı Sürüsü: " + sayi(static_cast<int>(o.manti_surusu.size())) + " mantı aktif (M)", BEYAZ);
+        s.ekle(BEYAZ, "Mantı Sürüsü: ", static_cast<int>(o.manti_surusu.size()), " mantı aktif (M)");
     else if (o.manti_cooldown > 0)
-        s.ekle("Mantı Sürüsü Bekleme: " + sayi(saniye(o.manti_cooldown)) + "s (M)", ACIK_GRI);
+        s.ekle(ACIK_GRI, "Mantı Sürüsü Bekleme: ", saniye(o.manti_cooldown), "s (M)");
     else
-        s.ekle("M: Mantı Sürüsü (Hazır)", BEYAZ);
+        s.ekle(BEYAZ, "M: Mantı Sürüsü (Hazır)");
 
-    if (o.iksir_var) s.ekle("İksir: +" + sayi(o.iksir_hasar_artisi) + " hasar (W: İç)", HUD_BUYUCU_RENGI);
+    if (o.iksir_var) s.ekle(HUD_BUYUCU_RENGI, "İksir: +", o.iksir_hasar_artisi, " hasar (W: İç)");
     if (o.iksir_kalkan_aktif)
-        s.ekle("İksir Kalkanı: %90 hasar azaltma (" + sayi(saniye(o.iksir_kalkan_sure - o.iksir_kalkan_sayac)) +
-                   "s)",
-               DERIN_PEMBE);
+        s.ekle(DERIN_PEMBE, "İksir Kalkanı: %90 hasar azaltma (", saniye(o.iksir_kalkan_sure - o.iksir_kalkan_sayac),
+               "s)");
 }
 
 // The stun countdown belongs to level 1's boss only; other bosses have no stun.
@@ -147,22 +184,39 @@ std::vector<HudYazi> HudDuzeni::yazilar() const {
     return hepsi;
 }
 
-HudDuzeni hud_duzeni(const Seviye& seviye) {
+void hud_duzeni_doldur(const Seviye& seviye, HudDuzeni& d) {
     const Sovalye& o = seviye.oyuncu;
-    HudDuzeni d;
 
-    if (seviye.buyucu_savasi)
-        d.etiket = HudYazi{"Büyücü Savaşı", HUD_BUYUCU_RENGI, GENISLIK - 200, 30, HUD_YAZI_BOYUTU};
-    else
-        d.etiket = HudYazi{"Bölüm " + sayi(seviye.bolum), BEYAZ, GENISLIK - 150, 30, HUD_YAZI_BOYUTU};
+    if (d.etiket.metin.capacity() < SATIR_YERI) d.etiket.metin.reserve(SATIR_YERI);
+    if (seviye.buyucu_savasi) {
+        yaz(d.etiket.metin, "Büyücü Savaşı");
+        d.etiket.renk = HUD_BUYUCU_RENGI;
+        d.etiket.x = GENISLIK - 200;
+    } else {
+        yaz(d.etiket.metin, "Bölüm ", seviye.bolum);
+        d.etiket.renk = BEYAZ;
+        d.etiket.x = GENISLIK - 150;
+    }
+    d.etiket.y = 30;
+    d.etiket.boyut = HUD_YAZI_BOYUTU;
 
-    if (seviye.buyucu_savasi && seviye.buyucu_sahne_sayac < HUD_AFIS_SURE)
-        d.afis = HudYazi{"Büyücüden İksir Alındı! (+50 Hasar)", HUD_BUYUCU_RENGI, taban_bol(GENISLIK, 2), 100,
-                         HUD_AFIS_BOYUTU};
+    if (seviye.buyucu_savasi && seviye.buyucu_sahne_sayac < HUD_AFIS_SURE) {
+        HudYazi& a = yazi_yeri(d.afis);
+        yaz(a.metin, "Büyücüden İksir Alındı! (+50 Hasar)");
+        a.renk = HUD_BUYUCU_RENGI;
+        a.x = taban_bol(GENISLIK, 2);
+        a.y = 100;
+        a.boyut = HUD_AFIS_BOYUTU;
+    } else {
+        d.afis.reset();
+    }
 
-    Sutun sutun(d.satirlar);
-    durum_satirlari(o, sutun);
-    int y = sutun.y;
+    int y;
+    {
+        Sutun sutun(d.satirlar);
+        durum_satirlari(o, sutun);
+        y = sutun.y;
+    }
 
     d.yemek_y = y;
     d.yemek_max = o.yemek_max;
@@ -174,13 +228,28 @@ HudDuzeni hud_duzeni(const Seviye& seviye) {
     d.prog = o.yemek_adet < o.yemek_max ? yuzde(o.yemek_sayac, o.yemek_dolum_sure) : 0;
     y += BAR_ARALIGI;
 
-    d.yemek_yazisi = HudYazi{"Yemek (X): " + sayi(o.yemek_adet) + "/" + sayi(o.yemek_max) + " (+3 Can)", BEYAZ,
-                             YEMEK_YAZISI_X, y - BAR_ARALIGI, HUD_YAZI_BOYUTU};
+    if (d.yemek_yazisi.metin.capacity() < SATIR_YERI) d.yemek_yazisi.metin.reserve(SATIR_YERI);
+    yaz(d.yemek_yazisi.metin, "Yemek (X): ", o.yemek_adet, "/", o.yemek_max, " (+3 Can)");
+    d.yemek_yazisi.renk = BEYAZ;
+    d.yemek_yazisi.x = YEMEK_YAZISI_X;
+    d.yemek_yazisi.y = y - BAR_ARALIGI;
+    d.yemek_yazisi.boyut = HUD_YAZI_BOYUTU;
 
-    if (const Orumcek* orumcek = sersem_orumcek(seviye))
-        d.sersem_satiri =
-            HudYazi{"Örümcek Sersem: " + sayi(saniye(orumcek->sersem_max_sure - orumcek->sersem_sure)) + "s",
-                    SOLUK_KIRMIZI, SUTUN_X, y, HUD_YAZI_BOYUTU};
+    if (const Orumcek* orumcek = sersem_orumcek(seviye)) {
+        HudYazi& ss = yazi_yeri(d.sersem_satiri);
+        yaz(ss.metin, "Örümcek Sersem: ", saniye(orumcek->sersem_max_sure - orumcek->sersem_sure), "s");
+        ss.renk = SOLUK_KIRMIZI;
+        ss.x = SUTUN_X;
+        ss.y = y;
+        ss.boyut = HUD_YAZI_BOYUTU;
+    } else {
+        d.sersem_satiri.reset();
+    }
+}
+
+HudDuzeni hud_duzeni(const Seviye& seviye) {
+    HudDuzeni d;
+    hud_duzeni_doldur(seviye, d);
     return d;
 }
 
@@ -203,7 +272,10 @@ void afis_ciz(Ekran& ekran, const HudYazi& afis) {
 }  // namespace
 
 void hud_ciz(Ekran& ekran, const Seviye& seviye) {
-    const HudDuzeni d = hud_duzeni(seviye);
+    // Kept from frame to frame for its storage: the column's strings and list are filled
+    // again in place (one game, one thread, one HUD at a time).
+    static HudDuzeni d;
+    hud_duzeni_doldur(seviye, d);
 
     yazi_ciz(ekran, d.etiket);
     if (d.afis) afis_ciz(ekran, *d.afis);

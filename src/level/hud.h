@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heads-up display drawn last in every play frame.
 //
 // What the HUD shows is decided apart from how it is drawn: hud_duzeni() turns the level's
@@ -55,5 +56,7 @@ inline constexpr int HUD_BAR_G = 100;
 inline constexpr int HUD_BAR_H = 8;
 
 HudDuzeni hud_duzeni(const Seviye& seviye);
+// The same into `d`, whose strings and lists keep their storage: what a frame uses.
+void hud_duzeni_doldur(const Seviye& seviye, HudDuzeni& d);
 
 void hud_ciz(Ekran& ekran, const Seviye& seviye);

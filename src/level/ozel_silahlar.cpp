@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The special weapons against enemies: the bomb's fire, spin, Y aura, çiğ köfte blast,
 // İskender plate, künefe catch, laser and mantı. Targets follow the phase: the listed
 // minis (dead ones not yet removed included) or the boss; the wizard only for the bomb.
@@ -112,7 +113,9 @@ void tavsan_kani_lazeri(Seviye& s) {
 
 void manti_surusu(Seviye& s) {
     Sovalye& o = s.oyuncu;
-    std::vector<bool> harcandi(o.manti_surusu.size(), false);
+    // Spent mantı close up in place as the swarm is walked: whether one is spent never
+    // depends on another, and the list needs no second one beside it.
+    std::size_t yaz = 0;
     for (std::size_t i = 0; i < o.manti_surusu.size(); ++i) {
         Manti& m = o.manti_surusu[i];
         if (!m.hedef) {
@@ -130,18 +133,18 @@ void manti_surusu(Seviye& s) {
                 m.hedef = s.dusman;
             }
         }
-        if (!m.hedef) continue;
-        Dusman& h = *m.hedef;
-        if (mesafe(m.x, m.y, h.merkez_x(), h.merkez_y()) < MANTI_VURUS) {
-            if (orumcek_mi(h))
-                h.can = 0;
-            else
-                h.hasar_al(1);
-            harcandi[i] = true;
+        bool harcandi = false;
+        if (m.hedef) {
+            Dusman& h = *m.hedef;
+            if (mesafe(m.x, m.y, h.merkez_x(), h.merkez_y()) < MANTI_VURUS) {
+                if (orumcek_mi(h))
+                    h.can = 0;
+                else
+                    h.hasar_al(1);
+                harcandi = true;
+            }
         }
+        if (!harcandi) o.manti_surusu[yaz++] = m;
     }
-    std::size_t yaz = 0;
-    for (std::size_t i = 0; i < o.manti_surusu.size(); ++i)
-        if (!harcandi[i]) o.manti_surusu[yaz++] = o.manti_surusu[i];
     o.manti_surusu.resize(yaz);
 }

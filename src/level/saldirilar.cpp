@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Knight attacks on enemies: sword, lunge, thrown shield, the slam's stun, and the
 // projectile passes that hurt the knight.
 #include "level/saldirilar.h"

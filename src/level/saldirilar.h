@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attack passes of a play frame: the knight's melee and thrown shield, the ground
 // slam's stun, the special weapons against enemies, and the wizard battle's pass. Each is
 // one step of Seviye's frame, in the order oyun_adimi() calls them.

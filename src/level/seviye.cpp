@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One level: set-up, the frame in its fixed order, the key bindings of play, the enemy
 // pass with its phase switch, win and loss, and the arena.
 #include "level/seviye.h"
@@ -241,7 +242,7 @@ void Seviye::dusman_gecisi() {
         return;
     }
     if (!mini_bosslar_tamamlandi) {
-        const std::vector<Dusman*> kopya = mini_bosslar;
+        const Hedefler kopya(mini_bosslar);
         for (Dusman* d : kopya) {
             dondurma_testi(*d);
             if (d->can <= 0) mini_bosslar.erase(std::find(mini_bosslar.begin(), mini_bosslar.end(), d));
@@ -308,8 +309,8 @@ void Seviye::ciz() {
     hud_ciz(e, *this);
 }
 
-std::vector<Dusman*> Seviye::hedefler() const {
-    if (!mini_bosslar_tamamlandi) return mini_bosslar;
+Hedefler Seviye::hedefler() const {
+    if (!mini_bosslar_tamamlandi) return Hedefler(mini_bosslar);
     if (dusman) return {dusman};
     return {};
 }

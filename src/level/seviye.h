@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One level from its first frame to its result. Seviye owns everything of the level;
 // kare() runs one frame in a fixed order and returns a result once the player chose one.
 #pragma once
@@ -13,6 +14,10 @@
 #include "gfx/ortam.h"
 #include "knight/sovalye.h"
 #include "level/duraklama.h"
+#include "ortak/sabit_liste.h"
+
+// The three minis of a level, or its boss: never more.
+using Hedefler = SabitListe<Dusman*, 3>;
 
 class Seviye {
 public:
@@ -32,7 +37,7 @@ public:
     void ciz();         // the arena, the enemies, the knight, masks and HUD (not shown)
 
     // Enemies of the phase (mini phase: the live minis in order; boss phase: the boss).
-    std::vector<Dusman*> hedefler() const;
+    Hedefler hedefler() const;
     Dusman* boss() const { return dusman; }
     bool duraklatildi() const { return duraklama.aktif(); }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ortak/ortak.h"
 
 std::mt19937& rastgele_motor() {

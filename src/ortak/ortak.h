@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared helpers of the whole game: window size, palette, collision, number rules,
 // the shared random generator and the level result. Nothing here knows SDL.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz screen that gates the way on from a won level: one question at a time until
 // one is answered right, or the player leaves with ESC or by closing the window.
 #pragma once

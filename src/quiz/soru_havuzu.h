@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question pool: ten fixed general-knowledge questions, arithmetic with random
 // numbers and a mix of small word and number questions, generated once at start-up.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recorded runs: a scripted run through the real loops, recorded, written, read back and
 // replayed must give the same state in every frame; files that are not whole recordings
 // are refused with one line.

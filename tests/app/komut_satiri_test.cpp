@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what each option sets, and the words it refuses.
 #include <gtest/gtest.h>
 

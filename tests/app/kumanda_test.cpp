@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game controllers as the keyboard: the mapping per screen, the dead zone, triggers and
 // sticks held as keys, hot-plug, and a game played from a controller that is the same,
 // frame for frame, as the game played from the keyboard.
@@ -90,6 +91,10 @@ const std::vector<Beklenen> BEKLENENLER = {
     {D(SDL_CONTROLLER_BUTTON_BACK), Sahne::baslik, SDLK_ESCAPE},
     {D(SDL_CONTROLLER_BUTTON_START), Sahne::bolum_sonu, SDLK_1},
     {D(SDL_CONTROLLER_BUTTON_BACK), Sahne::bolum_sonu, SDLK_ESCAPE},
+    // Every button the end screen shows: on (2), again (1), back to the start (3).
+    {D(SDL_CONTROLLER_BUTTON_A), Sahne::bolum_sonu, SDLK_2},
+    {D(SDL_CONTROLLER_BUTTON_X), Sahne::bolum_sonu, SDLK_1},
+    {D(SDL_CONTROLLER_BUTTON_Y), Sahne::bolum_sonu, SDLK_3},
 
     {D(SDL_CONTROLLER_BUTTON_A), Sahne::soru, SDLK_a},
     {D(SDL_CONTROLLER_BUTTON_B), Sahne::soru, SDLK_b},
@@ -200,6 +205,47 @@ TEST_F(KumandaTest, SticksCountOnlyBeyondTheDeadZoneAndLetGoWellInsideIt) {
         EXPECT_EQ(kumanda.oklar().sag, a.sag) << "step " << i;
         EXPECT_EQ(kumanda.oklar().sol, a.sol) << "step " << i;
     }
+}
+
+// The right stick, a batch at a time: one weapon per push, the leading direction's, and
+// the next only after the stick has been back at rest.
+TEST_F(KumandaTest, TheRightStickThrowsOneWeaponPerPush) {
+    const int X = SDL_CONTROLLER_AXIS_RIGHTX, Y = SDL_CONTROLLER_AXIS_RIGHTY;
+    struct Adim {
+        const char* ad;
+        std::vector<std::pair<int, int>> eksenler;  // (axis, value), in the order they come
+        std::vector<std::pair<Uint32, SDL_Keycode>> olaylar;
+    };
+    const std::vector<Adim> adimlar = {
+        {"up-right, mostly up, x first", {{X, 20000}, {Y, -30000}}, {{SDL_KEYDOWN, SDLK_d}}},
+        {"turned to the right, never at rest", {{X, TAM}, {Y, -2000}}, {}},
+        {"nearly back, not yet at rest", {{X, KUMANDA_BIRAKMA_ESIGI}, {Y, 0}}, {}},
+        {"at rest", {{X, 0}}, {{SDL_KEYUP, SDLK_d}}},
+        {"up-right, mostly right, y first", {{Y, -25000}, {X, 26000}}, {{SDL_KEYDOWN, SDLK_c}}},
+        {"at rest", {{Y, 0}, {X, 0}}, {{SDL_KEYUP, SDLK_c}}},
+        {"down-left, mostly left", {{Y, 12000}, {X, -TAM}}, {{SDL_KEYDOWN, SDLK_r}}},
+        {"at rest", {{Y, 0}, {X, 0}}, {{SDL_KEYUP, SDLK_r}}},
+        {"exactly diagonal down-right: the vertical", {{X, 20000}, {Y, 20000}}, {{SDL_KEYDOWN, SDLK_m}}},
+        {"at rest", {{Y, 0}, {X, 0}}, {{SDL_KEYUP, SDLK_m}}},
+        {"inside the dead zone on both axes", {{X, KUMANDA_OLU_BOLGE}, {Y, -KUMANDA_OLU_BOLGE}}, {}},
+        {"out and back within one batch", {{X, TAM}, {X, 0}}, {}},
+    };
+    for (const Adim& a : adimlar) {
+        for (const auto& [eksen, deger] : a.eksenler) {
+            SDL_Event e = eksen_olayi(static_cast<SDL_GameControllerAxis>(eksen), deger);
+            SDL_PushEvent(&e);
+        }
+        std::vector<SDL_Event> parti;
+        kumanda.topla(parti);
+        ASSERT_EQ(parti.size(), a.olaylar.size()) << a.ad;
+        for (std::size_t j = 0; j < parti.size(); ++j) {
+            EXPECT_EQ(parti[j].type, a.olaylar[j].first) << a.ad;
+            EXPECT_EQ(parti[j].key.keysym.sym, a.olaylar[j].second) << a.ad;
+        }
+    }
+    // A second controller's stick is its own: one held up does not hold back the other.
+    tus_olayi_mi(cevir(eksen_olayi(SDL_CONTROLLER_AXIS_RIGHTY, -TAM)), SDL_KEYDOWN, SDLK_d);
+    tus_olayi_mi(cevir(eksen_olayi(SDL_CONTROLLER_AXIS_RIGHTX, TAM, 4)), SDL_KEYDOWN, SDLK_c);
 }
 
 TEST_F(KumandaTest, TriggersAreHeldKeys) {
@@ -351,13 +397,33 @@ TEST_F(KumandaDonguTest, StartPausesAndResumesPlayAndBackLeaves) {
     EXPECT_EQ(s.kare(), BolumSonucu::iptal);
 }
 
-TEST_F(KumandaDonguTest, StartOnTheEndScreenPlaysTheLevelAgain) {
-    Ortam& o = ortam();
-    Seviye s(1, o);
-    s.kaybetti = true;
-    s.kare();
-    it(SDL_CONTROLLER_BUTTON_START);
-    EXPECT_EQ(s.kare(), BolumSonucu::yeniden);
+// Every button of every end screen has a controller button that chooses it.
+TEST_F(KumandaDonguTest, EveryChoiceOfTheEndScreenFromTheController) {
+    struct Satir {
+        int bolum;
+        bool kazandi;
+        SDL_GameControllerButton dugme;
+        BolumSonucu beklenen;
+    };
+    const Satir tablo[] = {
+        {1, false, SDL_CONTROLLER_BUTTON_START, BolumSonucu::yeniden},
+        {1, false, SDL_CONTROLLER_BUTTON_X, BolumSonucu::yeniden},
+        {1, true, SDL_CONTROLLER_BUTTON_X, BolumSonucu::yeniden},
+        {1, true, SDL_CONTROLLER_BUTTON_A, BolumSonucu::bolum2},
+        {3, true, SDL_CONTROLLER_BUTTON_A, BolumSonucu::bolum4},
+        {4, true, SDL_CONTROLLER_BUTTON_A, BolumSonucu::menu},
+        {4, true, SDL_CONTROLLER_BUTTON_Y, BolumSonucu::en_basa_don},
+        {2, true, SDL_CONTROLLER_BUTTON_BACK, BolumSonucu::menu},
+    };
+    for (const Satir& r : tablo) {
+        Ortam& o = ortam();
+        Seviye s(r.bolum, o);
+        (r.kazandi ? s.kazandi : s.kaybetti) = true;
+        s.kare();
+        it(r.dugme);
+        EXPECT_EQ(s.kare(), r.beklenen) << "level " << r.bolum << (r.kazandi ? " won" : " lost") << ", button "
+                                        << r.dugme;
+    }
 }
 
 TEST_F(KumandaDonguTest, FaceButtonsAnswerAQuestionAndBackLeavesIt) {
@@ -439,13 +505,16 @@ TEST_F(KumandaDonguTest, AGameFromTheControllerIsTheGameFromTheKeyboard) {
                     SDL_PushEvent(&e);
                     continue;
                 }
-                // What a keyboard player does for the same move.
+                // What a keyboard player does for the same move, from the promises above
+                // rather than from the table the code uses.
                 const SDL_Keycode tus = [&]() -> SDL_Keycode {
-                    for (const KumandaEslemi& e : KUMANDA_ESLEMLERI)
-                        if (e.giris.tur == h.giris.tur && e.giris.no == h.giris.no && e.giris.yon == h.giris.yon)
-                            return e.tus(Sahne::oyun);
+                    for (const Beklenen& b : BEKLENENLER)
+                        if (b.sahne == Sahne::oyun && b.giris.tur == h.giris.tur && b.giris.no == h.giris.no &&
+                            b.giris.yon == h.giris.yon)
+                            return b.tus;
                     return SDLK_UNKNOWN;
                 }();
+                EXPECT_NE(tus, SDLK_UNKNOWN) << "frame " << i;
                 h.bas ? tus_bas(tus) : tus_birak(tus);
                 if (tus == SDLK_LEFT) klavye_oklari.sol = h.bas;
                 if (tus == SDLK_RIGHT) klavye_oklari.sag = h.bas;

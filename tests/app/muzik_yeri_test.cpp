@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the music is found: beside the executable, in the installed data folder, in the
 // player's own folder; first hit wins. Built on a temporary install tree.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen and the progression over level results, with scripted levels and a
 // clock that never sleeps.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame rhythm without the waiting: the deadlines it hands out for given times.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Held keys: SDL repeats them as further presses, and the game drops those repeats.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Roads through the progression loop with real levels: the end-of-level screen's keys
 // lead on through main, with a clock that never sleeps.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heaviest scenes a level can show, for the pixel comparisons and the drawing
 // benchmark: a boss at its worst (or the wizard with its bolts and banner), the knight
 // with every overlay at once, the HUD column at its longest.
@@ -70,33 +71,61 @@ inline void sovalye_her_seyiyle(Sovalye& o, Dusman* hedef, double x) {
     for (int i = 0; i < 5; ++i) o.manti_surusu.push_back(Manti{x + 40 * i, zemin - 120 - 15 * i, 4, hedef});
 }
 
+namespace agir_sahne_ic {
+// Projectiles put into a list that may already have room for them: a level that lives on
+// keeps its lists' storage.
+inline void yerlestir(std::vector<Mermi>& liste, const std::vector<Mermi>& yeni) { liste.assign(yeni.begin(), yeni.end()); }
+
+// The enemy of an already set-up scene at its worst again.
+inline Dusman* en_agir_yap(Seviye& s, bool buyucu, bool yeniden) {
+    if (buyucu) {
+        if (!s.buyucu) {  // beaten in the frames since: a new one
+            s.buyucu_savasi = true;
+            s.buyucu = std::make_unique<Buyucu>(GENISLIK / 2 + 150, YUKSEKLIK / 2);
+        }
+        s.buyucu_sahne_sayac = 10;
+        yerlestir(s.buyucu->buyu_mermiler, mermiler(12, s.buyucu->merkez_x(), s.buyucu->merkez_y()));
+        return s.buyucu.get();
+    }
+    Dusman* hedef = s.boss();
+    if (auto* o = dynamic_cast<Orumcek*>(hedef)) {
+        o->sersem = true;
+        o->sersem_sure = 40;
+        o->goz_acik = false;
+        yerlestir(o->tukurukler, mermiler(10, o->merkez_x(), o->merkez_y()));
+    } else if (auto* e = dynamic_cast<Ejderha*>(hedef)) {
+        e->kanat_hareketi = 20;
+        yerlestir(e->ates_toplar, mermiler(12, e->merkez_x(), e->merkez_y()));
+    } else if (auto* i = dynamic_cast<Ifrit*>(hedef)) {
+        yerlestir(i->kum_toplari, mermiler(6 * 5, i->merkez_x(), i->merkez_y()));  // five rings of six
+    } else if (auto* m = dynamic_cast<OrmanSamani*>(hedef)) {
+        if (yeniden) m->totemler.clear();
+        for (int k = 0; k < OrmanSamani::MAX_TOTEM; ++k)
+            m->totemler.push_back(Totem{250 + k * (GENISLIK - 500) / 2, YUKSEKLIK - 120, 100 * k});
+        yerlestir(m->oklar, mermiler(9, m->merkez_x(), m->merkez_y()));
+    }
+    return hedef;
+}
+}  // namespace agir_sahne_ic
+
 // Ends the mini phase (or starts the wizard battle with the banner up) and puts the
 // enemy at its worst; returns it, or nullptr if the level has no boss to show.
 inline Dusman* en_agir_hal(Seviye& s, bool buyucu) {
     if (buyucu) {
         s.buyucu_savasi = true;
         s.buyucu = std::make_unique<Buyucu>(GENISLIK / 2 + 150, YUKSEKLIK / 2);
-        s.buyucu_sahne_sayac = 10;
-        s.buyucu->buyu_mermiler = mermiler(12, s.buyucu->merkez_x(), s.buyucu->merkez_y());
-        return s.buyucu.get();
+    } else {
+        for (Dusman* d : s.mini_bosslar) d->can = 0;
+        s.oyun_adimi();  // the minis go and the boss enters
     }
-    for (Dusman* d : s.mini_bosslar) d->can = 0;
-    s.oyun_adimi();  // the minis go and the boss enters
-    Dusman* hedef = s.boss();
-    if (auto* o = dynamic_cast<Orumcek*>(hedef)) {
-        o->sersem = true;
-        o->sersem_sure = 40;
-        o->goz_acik = false;
-        o->tukurukler = mermiler(10, o->merkez_x(), o->merkez_y());
-    } else if (auto* e = dynamic_cast<Ejderha*>(hedef)) {
-        e->kanat_hareketi = 20;
-        e->ates_toplar = mermiler(12, e->merkez_x(), e->merkez_y());
-    } else if (auto* i = dynamic_cast<Ifrit*>(hedef)) {
-        i->kum_toplari = mermiler(6 * 5, i->merkez_x(), i->merkez_y());  // five rings of six
-    } else if (auto* m = dynamic_cast<OrmanSamani*>(hedef)) {
-        for (int k = 0; k < OrmanSamani::MAX_TOTEM; ++k)
-            m->totemler.push_back(Totem{250 + k * (GENISLIK - 500) / 2, YUKSEKLIK - 120, 100 * k});
-        m->oklar = mermiler(9, m->merkez_x(), m->merkez_y());
-    }
+    return agir_sahne_ic::en_agir_yap(s, buyucu, false);
+}
+
+// The same enemy at its worst again, some frames after en_agir_hal on the same level.
+// The enemy is whole again and the level not yet won.
+inline Dusman* en_agir_hali_yenile(Seviye& s, bool buyucu) {
+    s.kazandi = s.kaybetti = false;
+    Dusman* hedef = agir_sahne_ic::en_agir_yap(s, buyucu, true);
+    if (hedef) hedef->can = hedef->max_can;
     return hedef;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers: an offscreen stand-in for the platform (no window, a clock that never
 // sleeps, silent music, held keys chosen by the test) and real SDL events to push.
 #pragma once

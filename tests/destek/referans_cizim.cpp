@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "destek/referans_cizim.h"
 
 #include <SDL2_gfxPrimitives.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing the game did before its shapes were written straight into the surface: an
 // SDL software renderer for rectangles, spans and 1-px lines, SDL2_gfx for thick lines and
 // filled polygons. Kept here only as the reference the comparison tests measure against.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every way out of the real game ends with status 0 and nothing on stderr, also on a
 # busy machine: ESC on the title many times over while another process keeps a core
 # busy (an X error at shutdown used to end one exit in five with status 1), the window's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's two pictures from the real game under Xvfb: the title screen and
 # level 1 in play (the bomb falling, the laser held, a sword swing), each cropped to the
 # 1200 x 600 window.

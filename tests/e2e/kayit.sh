@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Recorded runs of the real game: a run played under Xvfb with --record replays with
 # --replay to its end without leaving the recording, and the files and paths that cannot
 # be a recording end the program before a window opens, with one line and status 2.
@@ -28,17 +29,28 @@ echo "== files and paths that cannot be a recording: one line, status 2, no wind
 D="$OTURUM_DIZINI"
 : >"$D/bos.kayit"
 printf 'GIF89a, not a recording' >"$D/yabanci.kayit"
+# Crafted to exhaust memory: a quarter gigabyte of two-byte records (each an entry of
+# about fifty bytes once read), a file just under the size limit of the same, a device
+# that never ends and a FIFO nobody writes into. They are read under a limit of 128 MB of
+# address space, twice what the reader may hold.
+BASLIK='VELKAYIT\001\000\000\000\000\000\000\000\000\000\260\004\000\000\130\002\000\000\000'
+{ printf "$BASLIK"; yes T | head -c $((255 << 20)); } >"$D/iri.kayit"
+{ printf "$BASLIK"; yes T | head -c $(((16 << 20) - 27)); } >"$D/sinirda.kayit"
+mkfifo "$D/fifo.kayit"
 # No display: anything that got as far as a window would fail otherwise.
 for satir in "--replay $D/yok.kayit" "--replay $D/bos.kayit" "--replay $D/yabanci.kayit" \
-             "--replay $D" "--record $D/yok/yeni.kayit"; do
+             "--replay $D" "--record $D/yok/yeni.kayit" "--replay $D/iri.kayit" \
+             "--replay $D/sinirda.kayit" "--replay /dev/zero" "--replay $D/fifo.kayit"; do
     # shellcheck disable=SC2086
-    env -u DISPLAY SDL_VIDEODRIVER=x11 "$IKILI" $satir >"$D/cikti" 2>"$D/hata"
+    (ulimit -v $((128 << 10)); exec timeout 20 env -u DISPLAY SDL_VIDEODRIVER=x11 "$IKILI" $satir) \
+        >"$D/cikti" 2>"$D/hata"
     kod=$?
     [ "$kod" -eq 2 ] || basarisiz "velkaran $satir: çıkış kodu $kod, 2 bekleniyordu; $(cat "$D/hata")"
     [ "$(wc -l <"$D/hata")" -eq 1 ] || basarisiz "velkaran $satir: stderr bir satır değil: $(cat "$D/hata")"
     grep -q "^velkaran: " "$D/hata" || basarisiz "velkaran $satir: $(cat "$D/hata")"
     echo "   $satir -> $(cat "$D/hata")"
 done
+rm -f "$D/iri.kayit" "$D/sinirda.kayit"
 
 x_baslat 1920 1080 || basarisiz "X oturumu kurulamadı"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real binary's command line, without a display: the options that only print must not
 # need one, and the game itself must stop at once, saying why, instead of running unseen.
 #

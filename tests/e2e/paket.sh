@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, as a user gets it: built with cpack from a Release build folder,
-# unpacked into a temporary root, its desktop entry, metadata, icon and manual checked,
-# and the unpacked game started under Xvfb to its title screen, windowed and full screen.
+# passed through lintian, unpacked into a temporary root, its licence, changelog, desktop
+# entry, metadata, icon and manual checked, and the unpacked game started under Xvfb to
+# its title screen, windowed and full screen.
 #
 #   bash tests/e2e/paket.sh path/to/release-build VERSION
 set -uo pipefail
@@ -43,12 +45,31 @@ ICERIK="$(dpkg-deb -c "$DEB")"
 grep -q '\.mp3$' <<<"$ICERIK" && basarisiz "pakette bir MP3 var: müzik dağıtılmaz"
 grep -v ' root/root ' <<<"$ICERIK" | grep -q . && basarisiz "root'a ait olmayan dosya var"
 
+adim "lintian"
+# Warnings are reported, not failed on: the list below is what a reader judges.
+lintian --fail-on error "$DEB" 2>&1 | grep -v 'root privileges' | tee "$OTURUM_DIZINI/lintian.log"
+[ "${PIPESTATUS[0]}" -eq 0 ] || basarisiz "lintian bir hata buldu"
+
 adim "dpkg-deb -x ile geçici bir köke açılıyor"
 KOK="$OTURUM_DIZINI/kok"
 dpkg-deb -x "$DEB" "$KOK" || basarisiz "dpkg-deb -x"
 U="$KOK/usr"
-[ -x "$U/bin/velkaran" ] || basarisiz "usr/bin/velkaran yok"
-[ -d "$U/share/velkaran/assets" ] || basarisiz "usr/share/velkaran/assets yok"
+# Debian's place for game programs; the music folder is where the game looks from there.
+PROGRAM="$U/games/velkaran"
+[ -x "$PROGRAM" ] || basarisiz "usr/games/velkaran yok"
+[ -e "$U/bin/velkaran" ] && basarisiz "program usr/bin'de de var"
+[ -d "$(dirname "$PROGRAM")/../share/velkaran/assets" ] || basarisiz "../share/velkaran/assets programın yanında değil"
+
+adim "lisans ve değişiklik günlüğü"
+BELGE="$U/share/doc/velkaran"
+TELIF="$BELGE/copyright"
+[ -f "$TELIF" ] || basarisiz "usr/share/doc/velkaran/copyright yok"
+head -n1 "$TELIF" | grep -q '^Format: .*copyright-format/1\.0' || basarisiz "copyright makinece okunur biçimde değil"
+grep -qx 'Files: \*' "$TELIF" || basarisiz "copyright'ta Files: * yok"
+[ "$(grep -c '^License: GPL-3+$' "$TELIF")" -eq 2 ] || basarisiz "copyright GPL-3+ lisansını vermiyor"
+[ -f "$BELGE/changelog.gz" ] || basarisiz "usr/share/doc/velkaran/changelog.gz yok"
+zcat "$BELGE/changelog.gz" | head -n1 | grep -q "^velkaran ($SURUM) " || basarisiz "changelog bu sürümle başlamıyor"
+[ -e "$BELGE/LICENSE" ] && basarisiz "lisans metni copyright'tan ayrı kopyalanmış"
 MASAUSTU="$U/share/applications/$KIMLIK.desktop"
 META="$U/share/metainfo/$KIMLIK.metainfo.xml"
 IKON="$U/share/icons/hicolor/scalable/apps/velkaran.svg"
@@ -60,7 +81,9 @@ done
 adim "masaüstü girdisi, AppStream, simge, kılavuz"
 desktop-file-validate "$MASAUSTU" || basarisiz "desktop-file-validate"
 appstreamcli validate --no-net "$META" || basarisiz "appstreamcli validate"
-grep -qx 'Exec=velkaran' "$MASAUSTU" || basarisiz "Exec usr/bin'deki programı çağırmıyor"
+grep -qx 'Exec=/usr/games/velkaran' "$MASAUSTU" || basarisiz "Exec usr/games'deki programı çağırmıyor"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$META" || basarisiz "AppStream project_license"
+grep -q '<metadata_license>CC0-1.0</metadata_license>' "$META" || basarisiz "AppStream metadata_license"
 grep -qx 'Icon=velkaran' "$MASAUSTU" || basarisiz "Icon simge dosyasının adı değil"
 grep -q "<launchable type=\"desktop-id\">$KIMLIK.desktop</launchable>" "$META" ||
     basarisiz "AppStream launchable masaüstü dosyasının adı değil"
@@ -77,13 +100,13 @@ for bolum in NAME SYNOPSIS OPTIONS CONTROLS FILES "EXIT STATUS" "XDG_DATA_HOME/v
 done
 
 adim "açılan program: --version"
-[ "$("$U/bin/velkaran" --version)" = "velkaran $SURUM" ] || basarisiz "--version"
+[ "$("$PROGRAM" --version)" = "velkaran $SURUM" ] || basarisiz "--version"
 
 GOK="135,206,250"
 BASLIK_KIRMIZI="139,0,0"
 baslik_ekrani() { renkler_uyar 5 505 "$GOK" 5 5 "$GOK" && [ -n "$(satirda_ilk_x 180 "$BASLIK_KIRMIZI")" ]; }
 tam_ekran_baslik() { [ "$(pencere_boyutu)" = "1920x1080" ] && renkler_uyar 1900 1000 "$GOK" 5 5 "$GOK"; }
-baslat() { oyun_baslat "$U/bin/velkaran" "$@" || basarisiz "oyun penceresi açılmadı"; }
+baslat() { oyun_baslat "$PROGRAM" "$@" || basarisiz "oyun penceresi açılmadı"; }
 durdur() {
     kill -KILL "$OYUN_PID" 2>/dev/null
     wait "$OYUN_PID" 2>/dev/null

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game, played through from the outside: Xvfb with openbox, keys from xdotool,
 # screenshots read pixel by pixel. Every step waits for what it expects to see, with a
 # deadline, so a slow machine makes the test slower, not flaky.

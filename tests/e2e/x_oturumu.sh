@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end test, the measurement script and the screenshot script:
 # a private X server with a window manager, the game started in it, and screenshots
 # read pixel by pixel. Source it; it defines functions and a cleanup trap only.

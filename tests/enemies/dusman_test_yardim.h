@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers for the enemy tests: a knight placed by its centre and a window size
 // that is put back when the test ends.
 #pragma once

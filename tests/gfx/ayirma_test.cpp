@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A steady frame allocates nothing in the drawing layer: every shape, a cached line of text
 // and a stamp, drawn a second time, must not reach operator new.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shapes written straight into the surface against the renderer and SDL2_gfx drawing the
 // game used before (tests/destek/referans_cizim): pixel for pixel, on a table of shapes
 // small and large, thin and flat, concave and self-crossing, clipped at every edge, and on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing layer's rules on small surfaces: truncation, circles below radius 1,
 // outlines as wide as their radius, outlines drawn inside a shape, text and its cache.
 #include <gtest/gtest.h>

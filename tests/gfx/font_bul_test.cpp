@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding FreeSansBold: the known folders first, then fontconfig, and one clear error when
 // neither has it.
 #include <gtest/gtest.h>

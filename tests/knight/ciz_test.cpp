@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel probes of the drawn knight, its overlays and the health masks, on an offscreen
 // 1200 x 600 frame.
 #include <gtest/gtest.h>

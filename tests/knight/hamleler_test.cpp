@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Melee and defensive moves: each one's counters, its end, and what it blocks.
 #include <gtest/gtest.h>
 

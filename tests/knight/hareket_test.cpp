@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Movement by the arrows, damage intake and the gliding health masks.
 #include <gtest/gtest.h>
 

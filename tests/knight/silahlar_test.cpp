@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The knight's side of the special weapons: start conditions, cooldowns, and how the
 // thrown objects move, age and end.
 #include <gtest/gtest.h>

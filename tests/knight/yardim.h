@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the knight tests: one level frame as the level runs it for the knight,
 // a window-size guard, and a plain enemy for the pull and the mantı to act on.
 #pragma once

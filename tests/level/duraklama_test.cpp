@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pause in play: P, focus loss and minimising stop the level; only P starts it again. While
 // paused nothing of the level moves, presses are dropped, releases are delivered on resume,
 // and a game played with a pause is frame for frame the game played without one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A level's state as one comparable text, and a drawn frame as one number: two runs that
 // should be the same frame for frame are compared through these.
 #pragma once

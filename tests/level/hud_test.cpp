@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HUD: which lines the column shows for a knight's state, where they and the food
 // display stand, the labels of a wizard battle, the spider's stun line, and a few pixels
 // of a drawn frame.

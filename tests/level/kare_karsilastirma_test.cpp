@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole frames of the game drawn by its own ciz code twice: once as the game draws them,
 // shapes written straight into the surface, masks stamped, only the sky cleared around the
 // ground; once through the renderer and SDL2_gfx drawing the game used before, masks drawn

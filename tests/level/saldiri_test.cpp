@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attack passes on their own: the melee formula and its passes, and the special
 // weapons against enemies, on enemies placed where each case needs them.
 #include <gtest/gtest.h>

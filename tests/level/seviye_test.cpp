@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-level roads through Seviye::kare(): set-up, keys, the enemy pass and its phase
 // switch, the wizard battle, win and loss, and the end-of-level screen.
 #include <gtest/gtest.h>

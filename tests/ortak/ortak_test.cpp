@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number rules every part of the game leans on.
 #include <gtest/gtest.h>
 

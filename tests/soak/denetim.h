@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of play that must hold after every level frame, whatever the player did,
 // and the tally of what the run went through.
 #pragma once

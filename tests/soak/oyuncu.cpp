@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "oyuncu.h"
 
 #include <algorithm>
@@ -314,7 +315,7 @@ void UretilmisOyuncu::bitis(std::vector<SDL_Event>& p) {
         if (zar() < 0.004) tek(p, SDLK_F11, "bitiş F11");
         return;
     }
-    const std::vector<Dugme> dugmeler = bolum_sonu_dugmeleri(s.bolum, s.kazandi);
+    const Dugmeler dugmeler = bolum_sonu_dugmeleri(s.bolum, s.kazandi);
     auto dugmeye = [&](Dugme::Tur tur, const char* ad) {
         for (const Dugme& d : dugmeler)
             if (d.tur == tur) tikla(p, aralik(d.kutu.x, d.kutu.x + d.kutu.g - 1), aralik(d.kutu.y, d.kutu.y + d.kutu.h - 1),

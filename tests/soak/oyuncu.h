@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated player of the soak. Every batch of events the game takes comes from
 // here, chosen by what is on screen: the title, a level in play, its end screen or a
 // question. Keys are held for a while and released in pairs, arrows steer the knight,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player in a level: a mood that lasts a few seconds (attack, defend, or anything),
 // arrows that steer towards the enemy or away from it, and held keys drawn by weight.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the soak went through, printed at the end, and the check that every part of the
 // game was reached.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak: the whole game — title, levels, end screens, questions, transitions — driven
 // by a generated player through the real loops for a number of batches, with the rules of
 // play checked after every level frame. Sessions follow each other as runs of the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform as the soak sees it: an offscreen surface that F11 swaps for one of many
 // desktop sizes, a clock that never sleeps, and a music player that fails now and then.
 #pragma once
