@@ -78,6 +78,9 @@ void SesCalici::baslat(Ses s) {
     Parca& p = parca(s);
     if (!p.chunk) return;
     int kanal = -1;
+    // The same effect still sounding starts again where it is: one cue, one channel.
+    for (int c = 0; c < KANAL_SAYISI && kanal < 0; ++c)
+        if (kanallar_[static_cast<std::size_t>(c)].ses == static_cast<int>(s)) kanal = c;
     for (int c = 0; c < KANAL_SAYISI && kanal < 0; ++c)
         if (kanallar_[static_cast<std::size_t>(c)].ses < 0) kanal = c;
     if (kanal < 0) kanal = kurban(b.oncelik, -1);
