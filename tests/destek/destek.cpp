@@ -34,7 +34,6 @@ TestOrtami::TestOrtami(int genislik, int yukseklik) {
                                                ++soru_sayisi;
                                                return true;
                                            }});
-    ortam_->ses = &ses;
     olaylari_temizle();
 }
 

@@ -37,7 +37,8 @@ struct TestMuzik final : Muzik {
     void devam_et() override { ++devam; }
 };
 
-// Every report a loop makes, in order.
+// Every report a loop makes, in order. Not bound by TestOrtami (it keeps every report, so
+// it allocates): a test that listens sets ortam().ses to it.
 struct TestSes final : SesCalar {
     std::vector<KareSesleri> raporlar;
     int susturma = 0;

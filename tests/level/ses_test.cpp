@@ -12,7 +12,10 @@ namespace {
 
 class SesTest : public ::testing::Test {
 protected:
-    void SetUp() override { rastgele_tohum(11); }
+    void SetUp() override {
+        rastgele_tohum(11);
+        t.ortam().ses = &t.ses;
+    }
     TestOrtami t;
     std::unique_ptr<Seviye> yeni(int bolum) { return std::make_unique<Seviye>(bolum, t.ortam()); }
     // The knight stays out of everyone's way unless a test moves it.
