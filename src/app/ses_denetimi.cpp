@@ -15,7 +15,7 @@ int duzey(int ayar) { return ayar * 128 / Ayarlar::EN_FAZLA; }
 
 // One volume: its name and ten bars, from x.
 void satir(Ekran& e, const char* ad, int deger, int x, int y) {
-    e.yazi(ad, YAZI_BOYUT, BEYAZ, x, y + 4);
+    e.yazi(ad, YAZI_BOYUT, BEYAZ, x, y + 6);
     const int cx = x + 62;
     for (int i = 0; i < Ayarlar::EN_FAZLA; ++i)
         e.dikdortgen(i < deger ? DOLU : BOS, cx + i * CUBUK_ARALIK, y + 8, CUBUK_G, CUBUK_H);
