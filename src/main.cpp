@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Velkaran: start-up, then the title screen and the levels until the player leaves.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
@@ -9,11 +10,15 @@
 #include <memory>
 #include <optional>
 
+#include "app/ayar_klasoru.h"
+#include "app/ayarlar.h"
 #include "app/kayit.h"
 #include "app/komut_satiri.h"
 #include "app/kumanda.h"
 #include "app/oyun.h"
 #include "app/platform.h"
+#include "app/ses_calar.h"
+#include "app/ses_denetimi.h"
 #include "level/seviye.h"
 #include "quiz/soru_ekrani.h"
 #include "quiz/soru_havuzu.h"
@@ -35,6 +40,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The settings come first: whether the window opens full screen is one of them. A file
+    // that cannot be used is one line, and the defaults.
+    const std::filesystem::path ayar_klasor = ayar_klasoru();
+    const std::filesystem::path ayar_dosyasi = ayar_klasor.empty() ? std::filesystem::path{} : ayar_klasor / AYAR_DOSYASI;
+    const AyarOkuma ayar = ayarlari_oku(ayar_dosyasi);
+    if (!ayar.uyari.empty()) std::fprintf(stderr, "velkaran: %s\n", ayar.uyari.c_str());
+    const bool tam_ekranda_basla = secenekler.tam_ekran || ayar.ayarlar.tam_ekran;
+
     // A recording to replay is read whole, and the file to record into is tried, before
     // any window opens: a bad name is one line and status 2.
     std::optional<Kayit> oynatilacak;
@@ -43,7 +56,7 @@ int main(int argc, char** argv) {
         if (!secenekler.oynatma.empty()) oynatilacak = kayit_oku(secenekler.oynatma);
         if (!secenekler.kayit.empty()) {
             baslik = yeni_baslik();
-            baslik.tam_ekran = secenekler.tam_ekran;
+            baslik.tam_ekran = tam_ekranda_basla;
             kayit_yaz(secenekler.kayit, Kayit{baslik, {}});
         }
     } catch (const KayitHatasi& h) {
@@ -77,6 +90,10 @@ int main(int argc, char** argv) {
         // window opens.
         Yazilar yazilar;
         SdlMuzik muzik;
+        SdlKaristirici karistirici;
+        if (muzik.ses_var()) Mix_AllocateChannels(SesCalici::KANAL_SAYISI);
+        SesCalici ses(muzik.ses_var() ? &karistirici : nullptr);
+        ses.muzik_tepesi_bagla([&] { return muzik.tepe(); });
 
         GENISLIK = PENCERE_GENISLIK;
         YUKSEKLIK = PENCERE_YUKSEKLIK;
@@ -92,7 +109,7 @@ int main(int argc, char** argv) {
         std::function<void()> tam_ekran_gec = [&] { pencere.tam_ekran_toggle(ekran); };
         std::function<Tuslar()> tuslar = [&] { return tuslari_birlestir(basili_oklar(), kumanda.oklar()); };
         Girdi* girdi = &kumanda;
-        bool tam_ekran_basla = secenekler.tam_ekran;
+        bool tam_ekran_basla = tam_ekranda_basla;
         if (oynatilacak) {
             tohumlari_uygula(oynatilacak->baslik);
             GENISLIK = oynatilacak->baslik.genislik;
@@ -114,17 +131,31 @@ int main(int argc, char** argv) {
         }
         GercekSaat saat;
 
+        // Volume keys are read above the replay, so a replay hears what its run heard; it
+        // never writes the settings, which are this player's, not the recorded one's.
+        SesDenetimi denetim(*girdi, ayar.ayarlar, secenekler.sessiz, oynatici ? std::filesystem::path{} : ayar_dosyasi,
+                            SesHedefleri{[&](int d) { muzik.duzey(d); }, [&](int d) { ses.duzey(d); }});
+        denetim.ekran_bagla(&ekran);
+        denetim.bos_is_bagla([&] { return ses.bir_tane_hazirla(); });
+        bool baslangic = true;
+        tam_ekran_gec = [&, ic = tam_ekran_gec] {
+            ic();
+            if (!baslangic) denetim.tam_ekran_degisti(tam_ekran);
+        };
+
         Ortam ortam{ekran,
                     saat,
                     muzik,
-                    *girdi,
+                    denetim,
                     muzik_yolu(),
                     tam_ekran_gec,
                     tuslar,
                     {}};
         ortam.soru_sor = [&] { return soruyu_sor(ortam); };
+        ortam.ses = &ses;
         kumanda.sahne_bagla(ortam.sahne);
         if (tam_ekran_basla) ortam.tam_ekran_toggle();
+        baslangic = false;
         ana_dongu(ortam, ana_oyun);
     } catch (const FontHatasi& h) {
         std::fprintf(stderr, "velkaran: %s\n", h.what());

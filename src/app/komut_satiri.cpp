@@ -38,6 +38,8 @@ Secenekler secenekleri_oku(int argc, const char* const* argv) {
             s.surum = true;
         } else if (a == "--fullscreen") {
             s.tam_ekran = true;
+        } else if (a == "--mute") {
+            s.sessiz = true;
         } else if (degerli("--record", argc, argv, i, s.kayit) || degerli("--replay", argc, argv, i, s.oynatma)) {
         } else {
             throw KomutSatiriHatasi("bilinmeyen seçenek: " + a);
@@ -57,6 +59,7 @@ std::string kullanim() {
            "  -h, --help          bu yardımı gösterir ve çıkar\n"
            "      --version       sürümü gösterir ve çıkar\n"
            "      --fullscreen    tam ekranda başlar (F11 gibi)\n"
+           "      --mute          sessiz başlar; ayar dosyasına dokunmaz\n"
            "      --record DOSYA  oyunun girdisini DOSYA'ya kaydeder\n"
            "      --replay DOSYA  DOSYA'daki kaydı yeniden oynatır; klavye okunmaz,\n"
            "                      ESC ya da pencereyi kapatmak oynatmayı bitirir\n"
@@ -69,6 +72,12 @@ std::string kullanim() {
            "  1. programın yanındaki assets/\n"
            "  2. programa göre ../share/velkaran/assets/ (kurulu oyun)\n"
            "  3. $XDG_DATA_HOME/velkaran/assets/ (tanımsızsa ~/.local/share/velkaran/assets/)\n"
+           "\n"
+           "Ses: oyunun kendi müziği ve efektleri çalar (MP3 bulunursa oyunda o çalar).\n"
+           "  F5 / F6   müziği kısar / açar      F7 / F8   efektleri kısar / açar\n"
+           "  F9        sesi kapatır / açar\n"
+           "Ses düzeyleri, sessizlik ve tam ekran $XDG_CONFIG_HOME/velkaran/ayarlar.ini\n"
+           "(tanımsızsa ~/.config/velkaran/ayarlar.ini) dosyasında saklanır.\n"
            "\n"
            "Oyunda P duraklatır, yine P sürdürür; pencere odağı kaybedince ya da simge\n"
            "durumuna küçülünce oyun kendiliğinden duraklar.\n"

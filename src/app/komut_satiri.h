@@ -10,6 +10,7 @@ struct Secenekler {
     bool yardim = false;     // --help, -h
     bool surum = false;      // --version
     bool tam_ekran = false;  // --fullscreen: start in desktop full screen, as after F11
+    bool sessiz = false;     // --mute: silent for this run, the settings file untouched
     std::string kayit;       // --record FILE: write the run's input to FILE
     std::string oynatma;     // --replay FILE: play a recorded run back
 };

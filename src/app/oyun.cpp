@@ -92,12 +92,19 @@ std::optional<bool> baslik_olaylari(Ortam& ortam, const std::vector<SDL_Event>& 
         }
     }
     // Return ends the wait only once the rest of its batch has been handled.
-    if (basla) return true;
+    if (basla) {
+        ses_cal(ortam, Ses::baslik_giris);
+        return true;
+    }
     return std::nullopt;
 }
 
 bool baslik_bekle(Ortam& ortam) {
     ortam.sahne = Sahne::baslik;
+    try {
+        ortam.muzik.baslik_cal();
+    } catch (...) {
+    }
     for (;;)
         if (auto karar = baslik_olaylari(ortam, olay_grubu_bekle(ortam.girdi))) return *karar;
 }

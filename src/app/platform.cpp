@@ -3,10 +3,14 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <stdexcept>
 
 #include "app/sessiz.h"
+#include "ses/muzik_sentezi.h"
+#include "ses/sentez.h"
 
 std::string asset_path(const std::string& goreli_yol) {
     std::filesystem::path taban;
@@ -54,33 +58,104 @@ SdlMuzik::SdlMuzik() {
     kutuphane_mesajlarini_sustur();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     Mix_Init(MIX_INIT_MP3);
-    acik_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+    // Exactly the synthesiser's format: whatever the device wants, SDL converts.
+    acik_ = Mix_OpenAudioDevice(ORNEK_HIZI, AUDIO_S16SYS, 2, 2048, nullptr, 0) == 0;
 }
 
 SdlMuzik::~SdlMuzik() {
+    if (acik_) {
+        Mix_HookMusic(nullptr, nullptr);
+        Mix_HaltMusic();
+    }
     if (muzik_) Mix_FreeMusic(muzik_);
     if (acik_) Mix_CloseAudio();
     Mix_Quit();
 }
 
 void SdlMuzik::durdur() {
-    if (acik_) Mix_HaltMusic();
+    if (!acik_) return;
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_HaltMusic();
+    calan_ = nullptr;
+    mp3_caliyor_ = false;
+    bekliyor_ = false;
 }
 
 bool SdlMuzik::cal_dongu(const std::string& yol) {
     if (!acik_) return false;
-    Mix_HaltMusic();
+    durdur();
     if (muzik_) Mix_FreeMusic(muzik_);
     muzik_ = Mix_LoadMUS(yol.c_str());
-    return muzik_ && Mix_PlayMusic(muzik_, -1) == 0;
+    if (muzik_ && Mix_PlayMusic(muzik_, -1) == 0) {
+        mp3_caliyor_ = true;
+        return true;
+    }
+    // No MP3 of the player's: the game's own play theme, from its start.
+    beste_cal(oyun_bestesi());
+    return calan_ != nullptr;
+}
+
+void SdlMuzik::baslik_cal() {
+    if (!acik_ || calan_ == &baslik_bestesi()) return;
+    durdur();
+    beste_cal(baslik_bestesi());
+}
+
+void SdlMuzik::beste_cal(const Beste& beste) {
+    try {
+        sentez_ = std::make_unique<MuzikSentezi>(beste);
+    } catch (...) {
+        return;
+    }
+    calan_ = &beste;
+    bekliyor_ = false;
+    Mix_HookMusic(kanca, this);
+}
+
+// The mixer's thread: the music goes in first, the effects are added over it.
+void SdlMuzik::kanca(void* bu, unsigned char* akis, int bayt) {
+    auto& m = *static_cast<SdlMuzik*>(bu);
+    auto* cikis = reinterpret_cast<std::int16_t*>(akis);
+    const int ornek = bayt / 4;  // 16-bit stereo
+    const int duzey = m.bekliyor_ ? 0 : m.duzey_.load();
+    if (duzey == 0) {
+        // Held or silent: nothing moves on, so a resume plays on from the same note.
+        std::fill(cikis, cikis + 2 * ornek, std::int16_t{0});
+        return;
+    }
+    constexpr int PARCA = 512;
+    std::int16_t mono[PARCA];
+    for (int i = 0; i < ornek; i += PARCA) {
+        const int n = std::min(PARCA, ornek - i);
+        m.sentez_->uret(mono, n);
+        for (int j = 0; j < n; ++j) {
+            const auto s = static_cast<std::int16_t>(mono[j] * duzey / 128);
+            cikis[2 * (i + j)] = cikis[2 * (i + j) + 1] = s;
+        }
+    }
+}
+
+void SdlMuzik::duzey(int d) {
+    duzey_ = std::clamp(d, 0, 128);
+    if (acik_) Mix_VolumeMusic(duzey_);
+}
+
+int SdlMuzik::tepe() const {
+    if (!acik_) return 0;
+    if (mp3_caliyor_) return TAM_OLCEK * duzey_ / 128 / 2;  // a player's MP3: assume it loud
+    return calan_ ? MuzikSentezi::tepe() * duzey_ / 128 : 0;
 }
 
 void SdlMuzik::duraklat() {
-    if (acik_) Mix_PauseMusic();
+    if (!acik_) return;
+    Mix_PauseMusic();
+    bekliyor_ = true;
 }
 
 void SdlMuzik::devam_et() {
-    if (acik_) Mix_ResumeMusic();
+    if (!acik_) return;
+    Mix_ResumeMusic();
+    bekliyor_ = false;
 }
 
 Pencere::Pencere() {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -53,7 +54,12 @@ private:
     KareRitmi ritim_;
 };
 
+class MuzikSentezi;
+struct Beste;
+
 // SDL_mixer music; every failure (no audio device, no file, a bad file) means silence.
+// Where the player's MP3 cannot be played, the game's own piece plays in its place,
+// made sample by sample in the mixer's callback.
 class SdlMuzik final : public Muzik {
 public:
     SdlMuzik();
@@ -62,11 +68,25 @@ public:
     bool cal_dongu(const std::string& yol) override;
     void duraklat() override;
     void devam_et() override;
+    void baslik_cal() override;
     bool ses_var() const { return acik_; }
+    // 0..128, for the MP3 and our own pieces alike.
+    void duzey(int d);
+    // The loudest sample the music can give now, at its volume (0 when none plays).
+    int tepe() const;
 
 private:
+    void beste_cal(const Beste& beste);
+    static void kanca(void* bu, unsigned char* akis, int bayt);
+
     bool acik_ = false;
     struct _Mix_Music* muzik_ = nullptr;
+    // Read by the audio thread while hooked; changed only with the hook taken off.
+    std::unique_ptr<MuzikSentezi> sentez_;
+    const Beste* calan_ = nullptr;
+    std::atomic<bool> bekliyor_{false};
+    std::atomic<int> duzey_{128};
+    bool mp3_caliyor_ = false;
 };
 
 // The game window and the surface it draws on.

@@ -602,8 +602,10 @@ void Ekran::yazi_ortala(std::string_view metin, int nominal, Renk r, double cx, 
 }
 
 void Ekran::goster() {
+    if (kaplama_) kaplama_->ustune_ciz(*this);
     if (cizici_) cizici_->bosalt();
     if (pencere_) SDL_UpdateWindowSurface(pencere_);
+    if (kaplama_) kaplama_->geri_al(*this);
 }
 
 Renk Ekran::piksel(int x, int y) {

@@ -74,6 +74,17 @@ public:
 
 class Ekran;
 
+// Something the window shows over the picture without being part of it: drawn just before
+// the surface goes to the window and taken off just after, so the surface keeps the
+// screen's own picture (and the next frame, or a screen that only redraws on events, is
+// what it would have been).
+class Kaplama {
+public:
+    virtual ~Kaplama() = default;
+    virtual void ustune_ciz(Ekran& ekran) = 0;
+    virtual void geri_al(Ekran& ekran) = 0;
+};
+
 // A drawing that never changes, drawn around (x, y). Used as a stamp (see Ekran::kalip).
 using KalipCizimi = void (*)(Ekran& ekran, int x, int y);
 
@@ -135,6 +146,8 @@ public:
     void yazi_ortala(std::string_view metin, int nominal, Renk r, double cx, double cy);
 
     void goster();
+    // Null: nothing over the picture.
+    void kaplama_bagla(Kaplama* k) { kaplama_ = k; }
     // For tests: the colour at a pixel after everything drawn so far.
     Renk piksel(int x, int y);
     std::size_t onbellek_boyutu() const { return onbellek_.size(); }
@@ -175,6 +188,7 @@ private:
     Yazilar& yazilar_;
     SDL_Window* pencere_;
     SekilCizici* cizici_ = nullptr;
+    Kaplama* kaplama_ = nullptr;
     Uint32 renk_ = 0;
     bool kilitli_ = false;
     // Scratch kept between calls, so that a steady frame allocates nothing.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gfx/ekran.h"
+#include "ortak/sesler.h"
 
 // The four arrow keys held in this frame.
 struct Tuslar {
@@ -36,6 +37,19 @@ public:
     // Holds the music where it stands; devam_et() plays on from there.
     virtual void duraklat() = 0;
     virtual void devam_et() = 0;
+    // The title's own music, looped until the next durdur(); nothing where there is none.
+    virtual void baslik_cal() {}
+};
+
+// Where cues become sound. Play never waits on it: a call hands over what happened and
+// returns; a player without an audio device does nothing.
+class SesCalar {
+public:
+    virtual ~SesCalar() = default;
+    // A level frame's cues, or one screen's cue; loops sound exactly while reported.
+    virtual void kare(const KareSesleri& sesler) = 0;
+    // Every effect and loop stops at once (a level left).
+    virtual void sustur() = 0;
 };
 
 // The screen whose loop takes the next batch. A key means something else on each (Return
@@ -79,4 +93,27 @@ struct Ortam {
     std::function<bool()> soru_sor;
     // Set by each loop before it takes a batch.
     Sahne sahne = Sahne::baslik;
+    // No player: silence.
+    SesCalar* ses = nullptr;
 };
+
+// Guarded: a player that fails is a silent player.
+inline void ses_bildir(Ortam& ortam, const KareSesleri& sesler) {
+    if (!ortam.ses) return;
+    try {
+        ortam.ses->kare(sesler);
+    } catch (...) {
+    }
+}
+inline void ses_cal(Ortam& ortam, Ses ses) {
+    KareSesleri k;
+    k.ekle(ses);
+    ses_bildir(ortam, k);
+}
+inline void ses_sustur(Ortam& ortam) {
+    if (!ortam.ses) return;
+    try {
+        ortam.ses->sustur();
+    } catch (...) {
+    }
+}

@@ -39,6 +39,10 @@ bool kilic_ucu_degiyor(const KilicUcu& u, const Dusman& d) {
     return carpiyor(u.uc_x - UC_KUTU / 2, u.uc_y - UC_KUTU / 2, UC_KUTU, UC_KUTU, d);
 }
 
+bool kalkan_degiyor(const FirlatilanKalkan& k, const Dusman& d) {
+    return carpiyor(k.x - KALKAN_KUTU / 2, k.y - KALKAN_KUTU / 2, KALKAN_KUTU, KALKAN_KUTU, d);
+}
+
 void kilic_vurusu(Sovalye& o, Dusman& d, bool laneti_tuket) {
     const auto darbe = kilic_darbesi(o);
     if (!darbe) return;
@@ -75,7 +79,7 @@ void kalkan_boss(Seviye& s) {
     Sovalye& o = s.oyuncu;
     if (!o.firlatilan_kalkan || !s.dusman) return;
     FirlatilanKalkan& k = *o.firlatilan_kalkan;
-    if (!carpiyor(k.x - KALKAN_KUTU / 2, k.y - KALKAN_KUTU / 2, KALKAN_KUTU, KALKAN_KUTU, *s.dusman)) return;
+    if (!kalkan_degiyor(k, *s.dusman)) return;
     const int carpan = darbe_carpani(o);
     s.dusman->hasar_al((KALKAN_TABAN + o.iksir_hasar_artisi) * carpan);
     if (carpan > 1) laneti_harca(o);

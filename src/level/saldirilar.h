@@ -23,6 +23,8 @@ int darbe_carpani(const Sovalye& oyuncu);
 void kilic_vurusu(Sovalye& oyuncu, Dusman& hedef, bool laneti_tuket = true);
 // The 20 x 20 box around the sword's tip touches the enemy's box.
 bool kilic_ucu_degiyor(const KilicUcu& uc, const Dusman& hedef);
+// The 50 x 50 box around the thrown shield touches the enemy's box.
+bool kalkan_degiyor(const FirlatilanKalkan& k, const Dusman& hedef);
 
 void kilic_minilere(Seviye& s);           // frame step 6
 void kilic_boss(Seviye& s);               // step 7

@@ -48,6 +48,8 @@ Seviye::Seviye(int bolum_, Ortam& ortam_) : bolum(bolum_), ortam(ortam_), oyuncu
 std::optional<BolumSonucu> Seviye::kare() {
     ortam.sahne = kazandi || kaybetti ? Sahne::bolum_sonu : Sahne::oyun;
     const bool duraklamadaydi = duraklama.aktif();
+    sesler.temizle();
+    ses_gozlemi.once(*this);
     // A paused frame does not pace itself: it waits for the next event instead, which
     // spares the processor.
     if (!duraklamadaydi) saat_tik();
@@ -62,11 +64,13 @@ std::optional<BolumSonucu> Seviye::kare() {
         if (auto sonuc = olay_isle(olay)) return sonuc;
 
     if (kazandi || kaybetti) {
+        ses_bildir(ortam, sesler);
         bolum_sonu_ciz(ortam.ekran, bolum, kazandi);
         ortam.ekran.goster();
         return std::nullopt;
     }
     if (duraklama.aktif()) {
+        ses_bildir(ortam, sesler);  // no loops: a pause is silent
         // The last play frame, drawn again without an update, under the pause box.
         if (duraklama_cizilecek) {
             ciz();
@@ -79,6 +83,8 @@ std::optional<BolumSonucu> Seviye::kare() {
     // Play resumed in this batch: the frame that advances the level is paced like any other.
     if (duraklamadaydi) saat_tik();
     oyun_adimi();
+    ses_gozlemi.sonra(*this, sesler);
+    ses_bildir(ortam, sesler);
     ciz();
     ortam.ekran.goster();
     return std::nullopt;
@@ -103,6 +109,7 @@ std::optional<BolumSonucu> Seviye::olay_isle(const SDL_Event& olay) {
     // ESC and a close request leave play, paused or not.
     if (olay.type == SDL_QUIT || esc(olay)) {
         muzigi_durdur(ortam);
+        ses_sustur(ortam);
         return BolumSonucu::iptal;
     }
     duraklama.tus_olayi(olay);
@@ -144,6 +151,7 @@ void Seviye::duraklama_olayi(const SDL_Event& olay) {
 
 void Seviye::duraklat() {
     duraklama.baslat();
+    sesler.ekle(Ses::duraklat);
     try {
         ortam.muzik.duraklat();
     } catch (...) {
@@ -153,6 +161,7 @@ void Seviye::duraklat() {
 
 void Seviye::devam_et() {
     const std::vector<SDL_Event> birakmalar = duraklama.bitir();
+    sesler.ekle(Ses::devam);
     try {
         ortam.muzik.devam_et();
     } catch (...) {

@@ -14,6 +14,7 @@
 #include "gfx/ortam.h"
 #include "knight/sovalye.h"
 #include "level/duraklama.h"
+#include "level/ses_gozlemi.h"
 #include "ortak/sabit_liste.h"
 
 // The three minis of a level, or its boss: never more.
@@ -57,6 +58,8 @@ public:
     bool buyucu_savasi = false;
     std::unique_ptr<Buyucu> buyucu;
     int buyucu_sahne_sayac = 0;
+    // What the last frame sounded: its cues in order and its loops.
+    KareSesleri sesler;
 
 private:
     void oyun_olayi(const SDL_Event& olay);
@@ -73,6 +76,7 @@ private:
 
     Duraklama duraklama;
     bool duraklama_cizilecek = false;
+    SesGozlemi ses_gozlemi;
 };
 
 // Plays level `bolum` until the player leaves it; returns where the game goes next.

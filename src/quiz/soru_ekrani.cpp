@@ -139,7 +139,11 @@ bool soruyu_sor(Ortam& ortam) {
                 cizilen_h = YUKSEKLIK;
             }
         }
-        if (cevap == dogru) return true;
+        if (cevap == dogru) {
+            ses_cal(ortam, Ses::soru_dogru);
+            return true;
+        }
+        ses_cal(ortam, Ses::soru_yanlis);
         bilgi = true;
     }
 }

@@ -66,6 +66,7 @@ struct Iz {
     std::vector<double> sayilar;
     std::vector<BolumSonucu> sonuclar;
     std::vector<double> x;  // the knight's, frame by frame
+    std::vector<int> sesler;  // every frame's cues, then its loops
     int kare = 0;
     void kaydet(const Seviye& s) {
         const Sovalye& o = s.oyuncu;
@@ -76,6 +77,8 @@ struct Iz {
                                        double(GENISLIK), double(YUKSEKLIK), double(URETILMIS_INDEX)});
         for (const auto& d : s.dusmanlar) sayilar.insert(sayilar.end(), {d->x, d->y, double(d->can)});
         if (s.buyucu) sayilar.insert(sayilar.end(), {s.buyucu->x, s.buyucu->y, double(s.buyucu->can)});
+        for (int i = 0; i < s.sesler.adet; ++i) sesler.push_back(static_cast<int>(s.sesler.liste[static_cast<std::size_t>(i)]));
+        sesler.push_back(-1 - static_cast<int>(s.sesler.donguler));
     }
 };
 
@@ -164,6 +167,9 @@ TEST(Kayit, AReplayedRunGoesThroughTheSameStateInEveryFrame) {
     EXPECT_EQ(iz.kare, kayitli.iz.kare);
     EXPECT_EQ(iz.sonuclar, kayitli.iz.sonuclar);
     EXPECT_EQ(ilk_fark(iz.sayilar, kayitli.iz.sayilar), -1);
+    // And it is heard as it was: the same cues in the same frames.
+    EXPECT_GT(std::count_if(kayitli.iz.sesler.begin(), kayitli.iz.sesler.end(), [](int s) { return s >= 0; }), 20);
+    EXPECT_EQ(iz.sesler, kayitli.iz.sesler);
 }
 
 TEST(Kayit, AnotherSeedIsAnotherRun) {

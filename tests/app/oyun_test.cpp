@@ -155,11 +155,20 @@ TEST(AssetPath, ResolvesBesideTheExecutableWhateverTheWorkingFolder) {
     SDL_free(taban);
 }
 
-TEST(Muzik, WithoutAFileTheLevelIsSilentAndNothingFails) {
+TEST(Muzik, WithoutAFileTheGamesOwnPiecePlaysAndNothingFails) {
     sdl_hazirla();
     SdlMuzik m;
-    EXPECT_FALSE(m.cal_dongu("/bu/dosya/yok.mp3"));
+    ASSERT_TRUE(m.ses_var()) << "the dummy audio driver opens";
+    EXPECT_TRUE(m.cal_dongu("/bu/dosya/yok.mp3"));
+    EXPECT_GT(m.tepe(), 0);
+    m.duraklat();
+    m.devam_et();
     m.durdur();
+    EXPECT_EQ(m.tepe(), 0);
+    m.baslik_cal();
+    EXPECT_GT(m.tepe(), 0);
+    m.duzey(0);
+    EXPECT_EQ(m.tepe(), 0);
 }
 
 }  // namespace

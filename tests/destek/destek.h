@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "gfx/ekran.h"
 #include "gfx/ortam.h"
@@ -37,6 +38,21 @@ struct TestMuzik final : Muzik {
     void devam_et() override { ++devam; }
 };
 
+// Every report a loop makes, in order. Not bound by TestOrtami (it keeps every report, so
+// it allocates): a test that listens sets ortam().ses to it.
+struct TestSes final : SesCalar {
+    std::vector<KareSesleri> raporlar;
+    int susturma = 0;
+    void kare(const KareSesleri& k) override { raporlar.push_back(k); }
+    void sustur() override { ++susturma; }
+    // Every cue reported so far, in order.
+    std::vector<Ses> hepsi() const {
+        std::vector<Ses> v;
+        for (const KareSesleri& k : raporlar) v.insert(v.end(), k.liste.begin(), k.liste.begin() + k.adet);
+        return v;
+    }
+};
+
 // Everything a loop needs, offscreen. Sets GENISLIK/YUKSEKLIK to the given size and puts
 // them back to 1200 x 600 when it goes.
 class TestOrtami {
@@ -53,6 +69,7 @@ public:
 
     TestSaat saat;
     TestMuzik muzik;
+    TestSes ses;
     SdlGirdi girdi;  // the real queue: tests push real SDL events
     Tuslar tuslar;
     int soru_sayisi = 0;

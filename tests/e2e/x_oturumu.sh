@@ -7,6 +7,8 @@
 # SON_GORUNTU (the last screenshot taken).
 
 OTURUM_DIZINI="$(mktemp -d /tmp/velkaran_x.XXXXXX)"
+# Every run its own settings: a full screen or a volume one run chose never reaches the next.
+export XDG_CONFIG_HOME="$OTURUM_DIZINI/ayarlar"
 EKRAN=""
 XVFB_PID=""
 WM_PID=""

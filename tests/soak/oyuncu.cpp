@@ -70,6 +70,7 @@ void UretilmisOyuncu::topla(std::vector<SDL_Event>& p) {
         oyun(p);
     else
         throw Ihlal("olaylar başlık ekranında beklemeden toplandı");
+    ses_tusu(p);
     parti_kapat(p, bas);
 }
 
@@ -84,7 +85,15 @@ void UretilmisOyuncu::bekle(std::vector<SDL_Event>& p, int) {
         throw Ihlal("bir bölüm karesi olay bekledi");
     else
         baslik(p);
+    ses_tusu(p);
     parti_kapat(p, bas);
+}
+
+// Now and then a volume key, on whatever screen: no screen may take it for anything.
+void UretilmisOyuncu::ses_tusu(std::vector<SDL_Event>& p) {
+    if (zar() >= 0.003) return;
+    static constexpr SDL_Keycode TUSLAR[] = {SDLK_F5, SDLK_F6, SDLK_F7, SDLK_F8, SDLK_F9};
+    tek(p, TUSLAR[aralik(0, 4)], "ses tuşu");
 }
 
 void UretilmisOyuncu::parti_kapat(const std::vector<SDL_Event>& p, std::size_t bas) {

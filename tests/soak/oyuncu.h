@@ -85,6 +85,7 @@ private:
     // Press `tus` and hold it for `sure` batches (0: released in the same batch).
     void bas(std::vector<SDL_Event>& p, SDL_Keycode tus, int sure, const char* ad);
     void tek(std::vector<SDL_Event>& p, SDL_Keycode tus, const char* ad);  // press and release at once
+    void ses_tusu(std::vector<SDL_Event>& p);
     void birakmalar(std::vector<SDL_Event>& p);
     void oklari_ayarla(std::vector<SDL_Event>& p, Tuslar yeni);
     void tikla(std::vector<SDL_Event>& p, int x, int y, Uint8 dugme, const char* ad);

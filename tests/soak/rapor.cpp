@@ -91,6 +91,7 @@ int rapor_yaz(const Kapsam& k, const Sonuclar& s, const UretilmisOyuncu& o, cons
     d.gerekli("F11 oyunda", yapilan(o, "oyun F11"));
     d.gerekli("F11 bölüm sonunda", yapilan(o, "bitiş F11"));
     d.gerekli("F11 soruda (yok sayılır)", yapilan(o, "soru F11"));
+    d.gerekli("ses tuşu", yapilan(o, "ses tuşu"));
     d.gerekli("bölüm sonu düğmesine tık",
               yapilan(o, "bitiş tık BAŞTAN OYNA") + yapilan(o, "bitiş tık SONRAKİ BÖLÜM") +
                   yapilan(o, "bitiş tık ANA MENÜ") + yapilan(o, "bitiş tık EN BAŞA DÖN"));

@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <array>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -21,8 +22,11 @@
 
 #include <unistd.h>
 
+#include "app/ayarlar.h"
 #include "app/kayit.h"
 #include "app/oyun.h"
+#include "app/ses_calar.h"
+#include "app/ses_denetimi.h"
 #include "denetim.h"
 #include "oyuncu.h"
 #include "quiz/soru_ekrani.h"
@@ -102,6 +106,20 @@ void olumde_kaydet() {
     }
 }
 
+// A mixer whose effects last a few frames, so that channels fill, free and are fought for.
+class SayanKaristirici final : public Karistirici {
+public:
+    bool caliyor(int k) override { return kalan_[static_cast<std::size_t>(k)] > 0 && --kalan_[static_cast<std::size_t>(k)] > 0; }
+    void cal(int k, Mix_Chunk*, bool dongu) override { kalan_[static_cast<std::size_t>(k)] = dongu ? 1 << 30 : 2 + k % 7; }
+    void durdur(int k) override { kalan_[static_cast<std::size_t>(k)] = 0; }
+    void duzey(int) override {}
+    Mix_Chunk* parca_yap(std::int16_t* o, std::uint32_t) override { return reinterpret_cast<Mix_Chunk*>(o); }
+    void parca_birak(Mix_Chunk*) override {}
+
+private:
+    std::array<int, SesCalici::KANAL_SAYISI> kalan_{};
+};
+
 struct Calisma {
     Kapsam kapsam;
     Denetci denetci{kapsam};
@@ -111,10 +129,15 @@ struct Calisma {
     Sonuclar sonuclar;
     bool soruda = false;
     long oturum = 0;
+    int muzik_duzeyi = -1;
     const Seviye* seviye = nullptr;
+    SayanKaristirici karistirici;
+    SesCalici ses{&karistirici};
 
     Calisma(Yazilar& yazilar, std::uint32_t tohum)
-        : muzik(tohum_turet(tohum, 0, 1)), yuzeyler(yazilar, tohum_turet(tohum, 0, 2)) {}
+        : muzik(tohum_turet(tohum, 0, 1)), yuzeyler(yazilar, tohum_turet(tohum, 0, 2)) {
+        ses.muzik_tepesi_bagla([] { return 9000; });
+    }
 
     // ana_oyun with a look at every frame.
     BolumSonucu oyna(int bolum, Ortam& ortam, ZGozcusu& gozcu, UretilmisOyuncu* oyuncu) {
@@ -125,6 +148,7 @@ struct Calisma {
         for (;;) {
             const std::optional<BolumSonucu> r = s.kare();
             denetci.kare_sonu(s, r.has_value(), gozcu.z, gozcu.p);
+            if (ses.toplam_tepe() > SesCalici::butce()) throw Ihlal("sesler tam ölçeği aştı");
             if (r) {
                 if (oyuncu) oyuncu->seviye_bitti();
                 seviye = nullptr;
@@ -152,7 +176,9 @@ struct Calisma {
     }
 
     Ortam ortam_kur(Girdi& girdi, std::function<void()> toggle, std::function<Tuslar()> tuslar) {
-        return Ortam{yuzeyler.ekran(), saat, muzik, girdi, "/soak/yok.mp3", std::move(toggle), std::move(tuslar), {}};
+        Ortam o{yuzeyler.ekran(), saat, muzik, girdi, "/soak/yok.mp3", std::move(toggle), std::move(tuslar), {}};
+        o.ses = &ses;
+        return o;
     }
 };
 
@@ -257,6 +283,22 @@ int main(int argc, char** argv) {
     __sanitizer_set_death_callback(olumde_kaydet);
 #endif
 
+    // The settings live in a folder of this run's own, read at each session's start and
+    // checked at its end, as a real start and exit would find them.
+    char ayar_sablonu[] = "/tmp/velkaran_soak_ayar_XXXXXX";
+    if (!mkdtemp(ayar_sablonu)) {
+        std::fprintf(stderr, "soak: geçici klasör yapılamadı\n");
+        return 1;
+    }
+    const std::filesystem::path ayar_dosyasi = std::filesystem::path(ayar_sablonu) / "velkaran" / AYAR_DOSYASI;
+    struct KlasoruSil {
+        std::filesystem::path yol;
+        ~KlasoruSil() {
+            std::error_code h;
+            std::filesystem::remove_all(yol, h);
+        }
+    } ayar_klasoru_silinir{ayar_sablonu};
+
     try {
         while (oyuncu.parti_sayisi() < butce) {
             // One session is one run of the program: fresh seeds, the window, no key held.
@@ -269,10 +311,23 @@ int main(int argc, char** argv) {
             oyuncu.yeni_oturum();
             kaydedici.emplace(oyuncu, baslik);
             ZGozcusu gozcu(*kaydedici);
-            Ortam ortam = c.ortam_kur(gozcu, kaydedici->tam_ekran_sar([&] { c.yuzeyler.tam_ekran_toggle(); }),
-                                      kaydedici->tuslari_sar([&] { return oyuncu.tuslar(); }));
+            const AyarOkuma okunan = ayarlari_oku(ayar_dosyasi);
+            if (!okunan.uyari.empty()) throw Ihlal("ayar dosyası okunamadı: " + okunan.uyari);
+            SesDenetimi ses_tuslari(gozcu, okunan.ayarlar, false, ayar_dosyasi,
+                                    SesHedefleri{[&](int d) { c.muzik_duzeyi = d; }, [&](int d) { c.ses.duzey(d); }});
+            auto toggle = kaydedici->tam_ekran_sar([&] { c.yuzeyler.tam_ekran_toggle(); });
+            Ortam ortam = c.ortam_kur(ses_tuslari, [&] {
+                toggle();
+                ses_tuslari.tam_ekran_degisti(tam_ekran);
+            }, kaydedici->tuslari_sar([&] { return oyuncu.tuslar(); }));
             ortam.soru_sor = [&] { return c.sor(ortam, &oyuncu); };
             ana_dongu(ortam, [&](int bolum, Ortam& o) { return c.oyna(bolum, o, gozcu, &oyuncu); });
+            // What the session changed is in the file, whole and readable.
+            const AyarOkuma sonra = ayarlari_oku(ayar_dosyasi);
+            if (!sonra.uyari.empty()) throw Ihlal("ayar dosyası bozuk kaldı: " + sonra.uyari);
+            if (sonra.ayarlar != ses_tuslari.ayarlar()) throw Ihlal("ayar dosyası oyunun ayarlarını tutmuyor");
+            if (ses_tuslari.sessiz() ? c.muzik_duzeyi != 0 : c.muzik_duzeyi != ses_tuslari.ayarlar().muzik * 128 / 10)
+                throw Ihlal("müzik düzeyi ayarı izlemiyor");
             if (oyuncu.cikis() == Cikis::yok) throw Ihlal("oyun kimse çıkmak istemeden bitti");
             ++c.sonuclar.cikis[static_cast<int>(oyuncu.cikis())];
             oyuncu.cikis_alindi();

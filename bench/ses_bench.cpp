@@ -1,0 +1,70 @@
+// What the game's sound costs apart from the mixer: making every effect (once, on first
+// use or while a screen waits), the soundtrack made in the audio callback, one second of
+// it at a time, and a play frame's cue pass through the player.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "app/ses_calar.h"
+#include "ses/efektler.h"
+#include "ses/muzik_sentezi.h"
+
+namespace {
+
+void efektlerin_hepsi(benchmark::State& st) {
+    std::size_t bayt = 0;
+    for (auto _ : st) {
+        bayt = 0;
+        for (int i = 0; i < SES_SAYISI; ++i) {
+            const auto v = efekt_uret(efekt_bilgisi(static_cast<Ses>(i)).tarif);
+            bayt += v.size() * 4;  // held as 16-bit stereo
+            benchmark::DoNotOptimize(v.data());
+        }
+    }
+    st.counters["pcm_MB"] = static_cast<double>(bayt) / (1024.0 * 1024.0);
+}
+BENCHMARK(efektlerin_hepsi)->Unit(benchmark::kMillisecond);
+
+void en_uzun_efekt(benchmark::State& st) {
+    for (auto _ : st) benchmark::DoNotOptimize(efekt_uret(efekt_bilgisi(Ses::bomba_patlama).tarif).data());
+}
+BENCHMARK(en_uzun_efekt)->Unit(benchmark::kMillisecond);
+
+// One second of music, in the callback's slices of 2048 samples. Its time in
+// milliseconds over 1000 is the share of a core the music takes.
+void muzik_bir_saniye(benchmark::State& st) {
+    MuzikSentezi m(st.range(0) ? oyun_bestesi() : baslik_bestesi());
+    std::vector<std::int16_t> tampon(2048);
+    for (auto _ : st) {
+        for (int i = 0; i < 44100; i += 2048) m.uret(tampon.data(), 2048);
+        benchmark::DoNotOptimize(tampon.data());
+    }
+    st.SetLabel(st.range(0) ? "oyun" : "baslik");
+}
+BENCHMARK(muzik_bir_saniye)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A mixer that does nothing: what is left is the player's own work per frame.
+struct BosKaristirici final : Karistirici {
+    bool caliyor(int) override { return false; }
+    void cal(int, Mix_Chunk*, bool) override {}
+    void durdur(int) override {}
+    void duzey(int) override {}
+    Mix_Chunk* parca_yap(std::int16_t* o, std::uint32_t) override { return reinterpret_cast<Mix_Chunk*>(o); }
+    void parca_birak(Mix_Chunk*) override {}
+};
+
+void oyuncu_karesi(benchmark::State& st) {
+    BosKaristirici k;
+    SesCalici c(&k);
+    while (c.bir_tane_hazirla()) {
+    }
+    KareSesleri r;
+    for (Ses s : {Ses::dongu_alev, Ses::dongu_lazer, Ses::kum_topu, Ses::dusman_hasar, Ses::kilic_savurma})
+        r.ekle(s);
+    for (auto _ : st) c.kare(r);
+}
+BENCHMARK(oyuncu_karesi);
+
+}  // namespace
+
+BENCHMARK_MAIN();

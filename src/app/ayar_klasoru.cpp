@@ -1,0 +1,12 @@
+#include "app/ayar_klasoru.h"
+
+#include <cstdlib>
+
+std::filesystem::path ayar_klasoru() {
+    // As the XDG rules ask, a relative value is ignored.
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && *xdg == '/') return std::filesystem::u8path(xdg) / "velkaran";
+    const char* ev = std::getenv("HOME");
+    if (ev && *ev == '/') return std::filesystem::u8path(ev) / ".config" / "velkaran";
+    return {};
+}

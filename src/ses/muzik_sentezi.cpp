@@ -1,0 +1,175 @@
+#include "ses/muzik_sentezi.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "ses/sentez.h"
+
+namespace {
+constexpr int YOK = -1, BIRAK = -2;
+
+// Voice levels in full-scale units: their sum is the piece's loudest possible sample.
+constexpr int MELODI_SEVIYE = 3400;
+constexpr int IKINCI_SEVIYE = 2000;
+constexpr int BAS_SEVIYE = 3600;
+constexpr int KICK_SEVIYE = 3800;
+constexpr int SNARE_SEVIYE = 2200;
+constexpr int HAT_SEVIYE = 900;
+
+// C4 to B4 in thousandths of a hertz; other octaves are halvings and doublings.
+constexpr std::int64_t DORDUNCU_OKTAV[12] = {261626, 277183, 293665, 311127, 329628, 349228,
+                                             369994, 391995, 415305, 440000, 466164, 493883};
+
+std::int64_t nota_milli_hz(int nota) {
+    const int oktav = nota / 12 - 1, derece = nota % 12;
+    const std::int64_t f = DORDUNCU_OKTAV[derece];
+    return oktav >= 4 ? f << (oktav - 4) : f >> (4 - oktav);
+}
+
+int nota_coz(const std::string& t) {
+    static const int DERECE[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    if (t.size() < 2 || t[0] < 'A' || t[0] > 'G') throw BesteHatasi{"nota değil: " + t};
+    int d = DERECE[t[0] - 'A'];
+    std::size_t i = 1;
+    if (t[i] == '#') {
+        ++d;
+        ++i;
+    } else if (t[i] == 'b') {
+        --d;
+        ++i;
+    }
+    if (i + 1 != t.size() || t[i] < '0' || t[i] > '8') throw BesteHatasi{"nota değil: " + t};
+    return (t[i] - '0' + 1) * 12 + d;
+}
+
+void parca_coz(const std::vector<std::string>& olcular, std::vector<std::int8_t>& cikis) {
+    for (const std::string& olcu : olcular) {
+        std::istringstream in(olcu);
+        std::string t;
+        int adet = 0;
+        while (in >> t) {
+            ++adet;
+            if (t == ".")
+                cikis.push_back(YOK);
+            else if (t == "-")
+                cikis.push_back(BIRAK);
+            else
+                cikis.push_back(static_cast<std::int8_t>(nota_coz(t)));
+        }
+        if (adet != 16) throw BesteHatasi{"16 adım olmayan ölçü: " + olcu};
+    }
+}
+
+constexpr std::int32_t ms(int m) { return m * ORNEK_HIZI / 1000; }
+}  // namespace
+
+MuzikSentezi::MuzikSentezi(const Beste& b) {
+    parca_coz(b.melodi, melodi_);
+    parca_coz(b.ikinci, ikinci_);
+    parca_coz(b.bas, bas_);
+    for (const std::string& olcu : b.davul) {
+        if (olcu.size() != 16) throw BesteHatasi{"16 adım olmayan davul ölçüsü: " + olcu};
+        davul_.insert(davul_.end(), olcu.begin(), olcu.end());
+    }
+    adim_sayisi_ = static_cast<int>(melodi_.size());
+    if (adim_sayisi_ == 0 || ikinci_.size() != melodi_.size() || bas_.size() != melodi_.size() ||
+        davul_.size() != melodi_.size())
+        throw BesteHatasi{b.ad + ": partiler aynı uzunlukta değil"};
+    adim_ornek_ = ORNEK_HIZI * 60 / (b.tempo * 4);
+}
+
+int MuzikSentezi::tepe() {
+    return MELODI_SEVIYE + IKINCI_SEVIYE + BAS_SEVIYE + KICK_SEVIYE + SNARE_SEVIYE + HAT_SEVIYE;
+}
+
+void MuzikSentezi::nota_ver(Ses& s, int nota) {
+    if (nota == BIRAK) {
+        if (s.asama != 0) s.asama = 3;
+    } else if (nota >= 0) {
+        s.adim = faz_adimi(nota_milli_hz(nota));
+        s.asama = 1;  // from the level it is at: a new note never jumps to zero
+    }
+}
+
+void MuzikSentezi::adim_baslat() {
+    const std::size_t a = static_cast<std::size_t>(adim_);
+    nota_ver(m_, melodi_[a]);
+    nota_ver(i_, ikinci_[a]);
+    nota_ver(b_, bas_[a]);
+    const char d = davul_[a];
+    if (d == 'k' || d == 'x') kick_ = {ms(140), ms(140)}, kick_faz_ = 0;
+    if (d == 's') snare_ = {ms(130), ms(130)};
+    if (d == 'h' || d == 'x') hat_ = {ms(35), ms(35)};
+}
+
+std::int32_t MuzikSentezi::zarf_ilerlet(Ses& s, std::int32_t atak, std::int32_t dusus, std::int32_t tutma,
+                                        std::int32_t birakma) {
+    switch (s.asama) {
+        case 1:
+            s.zarf += 65536 / atak;
+            if (s.zarf >= 65536) s.zarf = 65536, s.asama = 2;
+            break;
+        case 2:
+            if (s.zarf > tutma) s.zarf = std::max(tutma, s.zarf - (65536 - tutma) / dusus);
+            break;
+        case 3:
+            s.zarf -= 65536 / birakma;
+            if (s.zarf <= 0) s.zarf = 0, s.asama = 0;
+            break;
+        default: break;
+    }
+    return s.zarf;
+}
+
+void MuzikSentezi::uret(std::int16_t* cikis, int n) {
+    std::int32_t bos = 0;
+    for (int k = 0; k < n; ++k) {
+        if (ornek_ == 0) adim_baslat();
+        std::int64_t toplam = 0;
+
+        // Lead: a thin square that falls to two thirds of its level.
+        m_.faz += m_.adim;
+        const std::int32_t mz = zarf_ilerlet(m_, ms(4), ms(120), 43000, ms(40));
+        toplam += std::int64_t{m_.faz < 0x40000000u ? MELODI_SEVIYE : -MELODI_SEVIYE} * mz / 65536;
+
+        // Second voice: a soft triangle under the lead.
+        i_.faz += i_.adim;
+        const std::int32_t iz = zarf_ilerlet(i_, ms(3), ms(80), 30000, ms(30));
+        toplam += std::int64_t{dalga_ornegi(Dalga::ucgen, i_.faz, 50, gurultu_, bos, false)} * IKINCI_SEVIYE / TAM_OLCEK *
+                  iz / 65536;
+
+        // Bass: a saw rounded off by a low-pass, plucked.
+        b_.faz += b_.adim;
+        const std::int32_t bz = zarf_ilerlet(b_, ms(3), ms(150), 36000, ms(30));
+        const std::int32_t testere = static_cast<std::int32_t>(b_.faz >> 16) - 32768;
+        b_.suzulmus += (testere - b_.suzulmus) / 6;
+        toplam += std::int64_t{b_.suzulmus} * BAS_SEVIYE / 32768 * bz / 65536;
+
+        // Kick: a sine falling from 150 to 45 Hz as it fades.
+        if (kick_.kalan > 0) {
+            const std::int64_t milli_hz = 45000 + std::int64_t{105000} * kick_.kalan / kick_.sure;
+            kick_faz_ += faz_adimi(milli_hz);
+            toplam += std::int64_t{dalga_ornegi(Dalga::sinus, kick_faz_, 50, gurultu_, bos, false)} * KICK_SEVIYE /
+                      TAM_OLCEK * kick_.kalan / kick_.sure;
+            --kick_.kalan;
+        }
+        // Snare and hat: noise, the hat's made bright by taking each sample's step.
+        const std::int32_t g = static_cast<std::int32_t>(xorshift(gurultu_) >> 17) - 16384;  // +-16384
+        if (snare_.kalan > 0) {
+            const std::int64_t kalan = std::int64_t{snare_.kalan} * 65536 / snare_.sure;
+            toplam += std::int64_t{g} * SNARE_SEVIYE / 16384 * kalan / 65536 * kalan / 65536;
+            --snare_.kalan;
+        }
+        if (hat_.kalan > 0) {
+            toplam += std::int64_t{g - hat_onceki_} * HAT_SEVIYE / 32768 * hat_.kalan / hat_.sure;
+            --hat_.kalan;
+        }
+        hat_onceki_ = g;
+
+        cikis[k] = static_cast<std::int16_t>(std::clamp<std::int64_t>(toplam, -TAM_OLCEK, TAM_OLCEK));
+        if (++ornek_ >= adim_ornek_) {
+            ornek_ = 0;
+            if (++adim_ >= adim_sayisi_) adim_ = 0;
+        }
+    }
+}

@@ -1,0 +1,142 @@
+#include "ses/sentez.h"
+
+#include <algorithm>
+
+namespace {
+constexpr std::int64_t TUR = std::int64_t{1} << 32;
+// Fades at both ends of every effect, so that none starts or stops with a click.
+constexpr int GIRIS_ORNEK = ORNEK_HIZI / 1000;   // 1 ms
+constexpr int CIKIS_ORNEK = ORNEK_HIZI / 200;    // 5 ms
+constexpr int DONGU_GECIS = ORNEK_HIZI / 20;     // 50 ms cross-fade of a loop's seam
+
+int ms_ornek(int ms) { return static_cast<int>(std::int64_t{ms} * ORNEK_HIZI / 1000); }
+
+// Bhaskara's approximation over half a turn, sin(pi t) ~ 16 t (1 - t) / (5 - 4 t (1 - t)):
+// within 0.2 % of the sine, and exact integers.
+std::int32_t sinus(std::uint32_t faz) {
+    const std::int64_t yarim = faz >> 16 & 0x7FFF;  // position within the half turn, 0..32767
+    const std::int64_t T = 32768;
+    const std::int64_t q = yarim * (T - yarim);     // t (1 - t) scaled by T^2
+    const std::int64_t d = 5 * T * T - 4 * q;
+    const std::int32_t v = static_cast<std::int32_t>(TAM_OLCEK * 16 * q / d);
+    return (faz & 0x80000000u) ? -v : v;
+}
+}  // namespace
+
+std::uint32_t xorshift(std::uint32_t& s) {
+    s ^= s << 13;
+    s ^= s >> 17;
+    s ^= s << 5;
+    return s;
+}
+
+std::uint32_t faz_adimi(std::int64_t milli_hz) {
+    if (milli_hz < 0) milli_hz = 0;
+    return static_cast<std::uint32_t>(milli_hz * TUR / (std::int64_t{ORNEK_HIZI} * 1000));
+}
+
+std::int32_t dalga_ornegi(Dalga dalga, std::uint32_t faz, int gorev, std::uint32_t& durum, std::int32_t& deger,
+                          bool yeni_deger) {
+    switch (dalga) {
+        case Dalga::kare: {
+            const std::uint32_t esik = static_cast<std::uint32_t>(TUR / 100 * std::clamp(gorev, 1, 99));
+            return faz < esik ? TAM_OLCEK : -TAM_OLCEK;
+        }
+        case Dalga::testere: return static_cast<std::int32_t>(faz >> 16) - 32768 + (faz >> 31 ? 1 : 0);
+        case Dalga::ucgen: {
+            const std::int32_t y = static_cast<std::int32_t>(faz >> 15 & 0xFFFF);  // 0..65535 per half
+            return faz & 0x80000000u ? TAM_OLCEK - y : y - TAM_OLCEK;
+        }
+        case Dalga::sinus: return sinus(faz);
+        case Dalga::gurultu:
+            if (yeni_deger) deger = static_cast<std::int32_t>(xorshift(durum) >> 16) - 32768;
+            return std::clamp(deger, -TAM_OLCEK, TAM_OLCEK);
+    }
+    return 0;
+}
+
+namespace {
+void katman_ekle(const Katman& k, std::vector<std::int32_t>& tampon, std::uint32_t tohum) {
+    const int bas = ms_ornek(k.gecikme_ms);
+    const int n = ms_ornek(k.sure_ms);
+    const int atak = std::max(1, ms_ornek(k.atak_ms));
+    std::uint32_t faz = 0, durum = tohum, vib_faz = 0;
+    std::int32_t gurultu = 0;
+    std::int64_t suzulmus = 0;
+    const std::int64_t alfa = 65536 - std::int64_t{std::clamp(k.suzgec, 0, 990)} * 65536 / 1000;
+    const std::uint32_t vib_adim = faz_adimi(std::int64_t{k.titresim_hz} * 1000);
+    bool ilk = true;
+    for (int i = 0; i < n && bas + i < static_cast<int>(tampon.size()); ++i) {
+        std::int64_t milli_hz = (std::int64_t{k.bas_hz} * (n - i) + std::int64_t{k.son_hz} * i) * 1000 / n;
+        if (k.titresim_yuzde) {
+            milli_hz += milli_hz * k.titresim_yuzde * sinus(vib_faz) / (100 * std::int64_t{TAM_OLCEK});
+            vib_faz += vib_adim;
+        }
+        const std::uint32_t adim = faz_adimi(milli_hz);
+        const std::uint32_t onceki = faz;
+        faz += adim;
+        const bool tur_bitti = ilk || faz < onceki;
+        ilk = false;
+        std::int64_t s = dalga_ornegi(k.dalga, faz, k.gorev, durum, gurultu, tur_bitti);
+        if (alfa < 65536) {
+            suzulmus += (s - suzulmus) * alfa / 65536;
+            s = suzulmus;
+        }
+        // Envelope in 1/65536: a straight attack, then a straight or curved fall to zero.
+        std::int64_t zarf = 65536;
+        if (i < atak) {
+            zarf = std::int64_t{i} * 65536 / atak;
+        } else if (!k.surekli) {
+            const std::int64_t kalan = std::int64_t{n - i} * 65536 / std::max(1, n - atak);
+            zarf = k.egri ? kalan * kalan / 65536 : kalan;
+        }
+        tampon[static_cast<std::size_t>(bas + i)] += static_cast<std::int32_t>(s * zarf / 65536 * k.seviye / 1000);
+    }
+}
+}  // namespace
+
+std::vector<std::int16_t> efekt_uret(const EfektTarifi& t) {
+    int uzunluk = 0;
+    for (int i = 0; i < t.katman_sayisi; ++i)
+        uzunluk = std::max(uzunluk, ms_ornek(t.katmanlar[i].gecikme_ms + t.katmanlar[i].sure_ms));
+    std::vector<std::int32_t> ham(static_cast<std::size_t>(uzunluk), 0);
+    for (int i = 0; i < t.katman_sayisi; ++i) katman_ekle(t.katmanlar[i], ham, 0x9E3779B9u + 7919u * i);
+
+    // A one-pole DC blocker: squares of uneven duty and held noise lean to one side.
+    std::int64_t onceki_x = 0, y = 0;
+    for (std::int32_t& s : ham) {
+        y = s - onceki_x + y * 65209 / 65536;
+        onceki_x = s;
+        s = static_cast<std::int32_t>(y);
+    }
+    if (t.dongu && uzunluk > 2 * DONGU_GECIS) {
+        // The tail after the loop's length is faded into its head: sample L-1 runs on into
+        // sample 0 as it did into L.
+        const int L = uzunluk - DONGU_GECIS;
+        for (int i = 0; i < DONGU_GECIS; ++i) {
+            const std::int64_t a = ham[static_cast<std::size_t>(i)], b = ham[static_cast<std::size_t>(L + i)];
+            ham[static_cast<std::size_t>(i)] = static_cast<std::int32_t>((a * i + b * (DONGU_GECIS - i)) / DONGU_GECIS);
+        }
+        ham.resize(static_cast<std::size_t>(L));
+        uzunluk = L;
+    }
+    // What remains of an offset after the blocker is taken out whole, before the fades.
+    std::int64_t toplam = 0;
+    for (std::int32_t s : ham) toplam += s;
+    const std::int32_t ortalama = uzunluk ? static_cast<std::int32_t>(toplam / uzunluk) : 0;
+    for (std::int32_t& s : ham) s -= ortalama;
+    if (!t.dongu) {
+        for (int i = 0; i < std::min(GIRIS_ORNEK, uzunluk); ++i)
+            ham[static_cast<std::size_t>(i)] = ham[static_cast<std::size_t>(i)] * i / GIRIS_ORNEK;
+        for (int i = 0; i < std::min(CIKIS_ORNEK, uzunluk); ++i) {
+            std::int32_t& s = ham[static_cast<std::size_t>(uzunluk - 1 - i)];
+            s = s * i / CIKIS_ORNEK;
+        }
+    }
+    std::int64_t en_buyuk = 1;
+    for (std::int32_t s : ham) en_buyuk = std::max<std::int64_t>(en_buyuk, s < 0 ? -std::int64_t{s} : s);
+    const std::int64_t hedef = std::int64_t{TAM_OLCEK} * std::clamp(t.tepe, 1, 950) / 1000;
+    std::vector<std::int16_t> cikis(ham.size());
+    for (std::size_t i = 0; i < ham.size(); ++i) cikis[i] = static_cast<std::int16_t>(ham[i] * hedef / en_buyuk);
+    return cikis;
+}

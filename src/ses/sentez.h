@@ -1,0 +1,50 @@
+// The game's own synthesiser: oscillators, noise, envelopes, pitch sweeps and a low-pass
+// filter, in integer arithmetic only, so that one table gives the same samples on every
+// machine and compiler (no libm, no platform random generator).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+inline constexpr int ORNEK_HIZI = 44100;  // samples a second, the mixer's rate
+inline constexpr int TAM_OLCEK = 32767;
+
+enum class Dalga : std::uint8_t { kare, testere, ucgen, sinus, gurultu };
+
+// One voice of an effect. Levels are per mille of full scale; times in milliseconds;
+// frequencies in hertz (a noise's frequency is how often it picks a new value).
+struct Katman {
+    Dalga dalga = Dalga::kare;
+    int bas_hz = 440, son_hz = 440;  // swept linearly over the layer
+    int gecikme_ms = 0, sure_ms = 100;
+    int atak_ms = 2;
+    int seviye = 500;
+    int suzgec = 0;          // low-pass strength, 0 (open) to 990
+    int gorev = 50;          // a square's duty, percent
+    int titresim_hz = 0;     // vibrato rate
+    int titresim_yuzde = 0;  // vibrato depth, percent of the frequency
+    bool egri = false;       // decay as (1 - t)^2 instead of a straight line
+    bool surekli = false;    // no decay: for loops
+};
+
+// An effect: up to four layers summed, then cleaned of DC and scaled so that its loudest
+// sample is `tepe` per mille of full scale. A loop's end is cross-faded into its start,
+// so it repeats without a seam.
+struct EfektTarifi {
+    Katman katmanlar[4];
+    int katman_sayisi = 1;
+    int tepe = 300;
+    bool dongu = false;
+};
+
+// Mono samples at ORNEK_HIZI.
+std::vector<std::int16_t> efekt_uret(const EfektTarifi& tarif);
+
+// The oscillators, shared with the music: one sample of `dalga` at `faz` (a full turn is
+// 2^32), in [-32767, 32767]. A noise oscillator needs its own generator state.
+std::int32_t dalga_ornegi(Dalga dalga, std::uint32_t faz, int gorev, std::uint32_t& gurultu_durumu,
+                          std::int32_t& gurultu_degeri, bool yeni_deger);
+// The phase step of `milli_hz` thousandths of a hertz.
+std::uint32_t faz_adimi(std::int64_t milli_hz);
+// A 32-bit xorshift: the noise source, the same everywhere.
+std::uint32_t xorshift(std::uint32_t& durum);
