@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include "app/dosya_ac.h"
+
 namespace {
 
 constexpr char SIHIR[8] = {'V', 'E', 'L', 'K', 'A', 'Y', 'I', 'T'};
@@ -253,7 +255,7 @@ Kayit kayit_coz(const std::string& bayt, const std::string& ad) {
 }
 
 Kayit kayit_oku(const std::string& yol) {
-    Dosya f(std::fopen(yol.c_str(), "rb"));
+    Dosya f(dosya_ac(yol, "rb"));
     if (!f) throw KayitHatasi(yol + ": kayıt dosyası açılamadı (" + hata_metni() + ")");
     std::string bayt;
     char tampon[1 << 16];
@@ -269,7 +271,7 @@ Kayit kayit_oku(const std::string& yol) {
 }
 
 void kayit_yaz(const std::string& yol, const Kayit& kayit) {
-    Dosya f(std::fopen(yol.c_str(), "wb"));
+    Dosya f(dosya_ac(yol, "wb"));
     if (!f) throw KayitHatasi(yol + ": kayıt dosyası yazılamıyor (" + hata_metni() + ")");
     const std::string bayt = kayit_bayt(kayit);
     const bool yazildi = std::fwrite(bayt.data(), 1, bayt.size(), f.get()) == bayt.size();

@@ -64,10 +64,8 @@ std::string kullanim() {
            "\n"
            "Müzik: \"" + MUZIK_DOSYASI + "\" adlı MP3\n"
            "(\"Müzikler\" ile \"Gaza\" arasında iki boşluk) sırayla şu klasörlerde aranır; ilk bulunan\n"
-           "oyun boyunca çalar, hiçbirinde yoksa oyun sessizdir:\n"
-           "  1. programın yanındaki assets/\n"
-           "  2. programa göre ../share/velkaran/assets/ (kurulu oyun)\n"
-           "  3. $XDG_DATA_HOME/velkaran/assets/ (tanımsızsa ~/.local/share/velkaran/assets/)\n"
+           "oyun boyunca çalar, hiçbirinde yoksa oyun sessizdir:\n" +
+           muzik_yerleri_metni() +
            "\n"
            "Oyunda P duraklatır, yine P sürdürür; pencere odağı kaybedince ya da simge\n"
            "durumuna küçülünce oyun kendiliğinden duraklar.\n"
