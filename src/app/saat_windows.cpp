@@ -67,6 +67,11 @@ void GercekSaat::tick(int fps) {
 }
 
 void GercekSaat::bekle_ms(int ms) {
+    // A look at the message queue (taking nothing from it) before the pause: Wine puts
+    // window drawing on screen only when the thread next looks at its messages, so the
+    // transition screen drawn just before would otherwise show only once the pause is over.
+    MSG m;
+    PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE);
     SDL_Delay(static_cast<Uint32>(ms));
     ritim_.sifirla();
 }
