@@ -20,3 +20,11 @@ target_link_libraries(velkaran PRIVATE SDL2::SDL2main)
 target_link_options(velkaran PRIVATE -static)
 # The frame clock's fallback raises the system tick.
 target_link_libraries(velkaran_app PUBLIC winmm)
+
+# The frame clock's pacing under Windows, measured by scripts/windows-olcum beside the
+# Linux build's. A console program, so that it can print; the header folder stands in
+# for getrusage, which mingw lacks.
+add_executable(kare_periyodu EXCLUDE_FROM_ALL bench/kare_periyodu.cpp)
+target_include_directories(kare_periyodu PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/windows/olcum)
+target_link_libraries(kare_periyodu PRIVATE velkaran_app SDL2::SDL2main)
+target_link_options(kare_periyodu PRIVATE -static)
