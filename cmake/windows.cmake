@@ -13,6 +13,8 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/velkaran.rc PROPERTIES O
 target_sources(velkaran PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/velkaran.rc)
 
 set_target_properties(velkaran PROPERTIES WIN32_EXECUTABLE ON)
+# Without a console of its own, the program borrows its starter's for --help and --version.
+target_sources(velkaran PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src/konsol_windows.cpp)
 # SDL2main's WinMain reads the wide command line and hands main() its arguments in UTF-8:
 # a recording's path with Turkish letters arrives whole whatever the ANSI code page.
 target_link_libraries(velkaran PRIVATE SDL2::SDL2main)
