@@ -108,6 +108,20 @@ wine_calistir --yok
 [ "$KOD" -eq 2 ] || basarisiz "--yok: çıkış kodu $KOD, 2 beklendi"
 grep -qF "velkaran: bilinmeyen seçenek: --yok" "$D/hata" || basarisiz "--yok: hata satırı yok"
 
+adim "yazı tipi yoksa: tek satır, çıkış kodu 2"
+mv "$KLASOR/FreeSansBold.ttf" "$D/"
+wine_calistir
+mv "$D/FreeSansBold.ttf" "$KLASOR/"
+[ "$KOD" -eq 2 ] || basarisiz "yazı tipi yokken çıkış kodu $KOD, 2 beklendi"
+[ "$(tr -d '\r' <"$D/hata" | wc -l)" -eq 1 ] && grep -q "^velkaran: FreeSansBold bulunamadı" "$D/hata" ||
+    basarisiz "yazı tipi yokken stderr: $(cat "$D/hata")"
+echo "   $(tr -d '\r' <"$D/hata" | cut -c1-100)…"
+
+# From here on a damaged MP3 lies where players put theirs (its name has a "ü"): the
+# music is found, decoded and played into the null sound card, and none of it may show.
+for _ in $(seq 400); do printf '\xff\xfb\x90\x64'; head -c 413 /dev/urandom; done \
+    >"$KLASOR/assets/Oyun Oynarken Dinlenecek Müzikler  Gaza Getiren 2023.mp3"
+
 adim "başlık ekranı: Linux'un başlık karesiyle piksel piksel aynı"
 oyun_baslat "$LINUX" || basarisiz "Linux oyunu pencere açmadı"
 bekle "Linux: başlık ekranı" baslik_ekrani
