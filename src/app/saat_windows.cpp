@@ -10,9 +10,9 @@
 #endif
 
 namespace {
-// How early the sleep ends, in counter ticks' worth of microseconds: as on Linux, the
-// wake-up comes a little late and the spin after it takes up the rest. The waitable
-// timer's wake-ups scatter wider than clock_nanosleep's, hence the larger margin.
+// How early the sleep ends, in microseconds: as on Linux, the wake-up comes a little late
+// and the spin after it takes up the rest. The waitable timer's wake-ups scatter wider
+// than clock_nanosleep's, hence the larger margin.
 constexpr LONGLONG UYANMA_PAYI_US = 1000;
 
 LONGLONG sayac() {
@@ -27,9 +27,9 @@ LONGLONG sayac_frekansi() {
     return f.QuadPart;
 }
 
-// One timer for the program's life, made on first use. Windows older than 10 1803 (and
-// Wine) may refuse the high-resolution kind; the ordinary kind then serves, with the
-// system tick raised to a millisecond for as long as the program runs.
+// One timer for the program's life, made on first use. Windows older than 10 1803 refuses
+// the high-resolution kind; the ordinary kind then serves, with the system tick raised to
+// a millisecond for as long as the program runs.
 HANDLE zamanlayici() {
     static const HANDLE z = [] {
         HANDLE h = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);

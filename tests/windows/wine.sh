@@ -46,7 +46,6 @@ basarisiz() {
     exit 1
 }
 adim() { printf '\n== %s\n' "$*"; }
-simdi_s() { echo "$(( $(simdi_ms) / 1000 ))"; }
 
 GOK="135,206,250"
 SERIT="139,69,19"
