@@ -10,6 +10,8 @@
 #include <new>
 #include <string_view>
 
+#include "app/dosya_ac.h"
+
 namespace {
 
 constexpr char SIHIR[8] = {'V', 'E', 'L', 'K', 'A', 'Y', 'I', 'T'};
@@ -313,17 +315,19 @@ Kayit kayit_oku(const std::string& yol) {
     try {
         // Only a regular file has an end: /dev/zero never stops giving, and a FIFO would
         // block the open until someone writes into it.
+        // The name is UTF-8 on every platform; a narrow path would be the code page on Windows.
+        const std::filesystem::path dosya_yolu = std::filesystem::u8path(yol);
         std::error_code hata;
-        const std::filesystem::file_status durum = std::filesystem::status(yol, hata);
+        const std::filesystem::file_status durum = std::filesystem::status(dosya_yolu, hata);
         if (hata && durum.type() != std::filesystem::file_type::not_found)
             throw KayitHatasi(yol + ": kayıt dosyası açılamadı (" + hata.message() + ")");
         if (std::filesystem::exists(durum) && !std::filesystem::is_regular_file(durum))
             throw KayitHatasi(yol + ": kayıt dosyası düzenli bir dosya değil");
-        Dosya f(std::fopen(yol.c_str(), "rb"));
+        Dosya f(dosya_ac(yol, "rb"));
         if (!f) throw KayitHatasi(yol + ": kayıt dosyası açılamadı (" + hata_metni() + ")");
 
         Butce butce(yol);
-        const auto boyut = std::filesystem::file_size(yol, hata);
+        const auto boyut = std::filesystem::file_size(dosya_yolu, hata);
         // The size is a hint: the file may grow while we read, and the read stops one byte
         // past the limit whatever it said.
         const std::size_t ilk = hata ? std::size_t{1} << 16 : std::min<std::size_t>(boyut, MAX_KAYIT_BAYT) + 1;
@@ -355,7 +359,7 @@ Kayit kayit_oku(const std::string& yol) {
 }
 
 void kayit_yaz(const std::string& yol, const Kayit& kayit) {
-    Dosya f(std::fopen(yol.c_str(), "wb"));
+    Dosya f(dosya_ac(yol, "wb"));
     if (!f) throw KayitHatasi(yol + ": kayıt dosyası yazılamıyor (" + hata_metni() + ")");
     const std::string bayt = kayit_bayt(kayit);
     const bool yazildi = std::fwrite(bayt.data(), 1, bayt.size(), f.get()) == bayt.size();

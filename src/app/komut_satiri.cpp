@@ -68,10 +68,8 @@ std::string kullanim() {
            "\n"
            "Müzik: \"" + MUZIK_DOSYASI + "\" adlı MP3\n"
            "(\"Müzikler\" ile \"Gaza\" arasında iki boşluk) sırayla şu klasörlerde aranır; ilk bulunan\n"
-           "oyun boyunca çalar, hiçbirinde yoksa oyun sessizdir:\n"
-           "  1. programın yanındaki assets/\n"
-           "  2. programa göre ../share/velkaran/assets/ (kurulu oyun)\n"
-           "  3. $XDG_DATA_HOME/velkaran/assets/ (tanımsızsa ~/.local/share/velkaran/assets/)\n"
+           "oyun boyunca çalar, hiçbirinde yoksa oyun sessizdir:\n" +
+           muzik_yerleri_metni() +
            "\n"
            "Ses: oyunun kendi müziği ve efektleri çalar (MP3 bulunursa oyunda o çalar).\n"
            "  F5 / F6   müziği kısar / açar      F7 / F8   efektleri kısar / açar\n"

@@ -24,3 +24,6 @@ std::string muzik_yolu_sec(const std::vector<std::filesystem::path>& adaylar);
 
 // The lookup for the running program and the current environment.
 std::string muzik_yolu();
+
+// The places of this platform as the usage text lists them, one numbered line each.
+std::string muzik_yerleri_metni();

@@ -18,3 +18,9 @@ std::string muzik_yolu() {
     }
     return muzik_yolu_sec(muzik_adaylari(klasor, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 }
+
+std::string muzik_yerleri_metni() {
+    return "  1. programın yanındaki assets/\n"
+           "  2. programa göre ../share/velkaran/assets/ (kurulu oyun)\n"
+           "  3. $XDG_DATA_HOME/velkaran/assets/ (tanımsızsa ~/.local/share/velkaran/assets/)\n";
+}

@@ -1,0 +1,45 @@
+// The font on Windows travels in the zip, beside velkaran.exe; a FreeSansBold the player
+// installed into Windows' font folders is taken too.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "gfx/font_bul.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string yanindaki(const char* dosya) {
+    std::string yol;
+    if (char* taban = SDL_GetBasePath()) {
+        yol = taban;
+        SDL_free(taban);
+    }
+    return yol + dosya;
+}
+
+// A folder from the wide environment, in UTF-8 (SDL opens files by UTF-8 names).
+std::string ortam_klasoru(const wchar_t* ad, const char* alt) {
+    const wchar_t* deger = _wgetenv(ad);
+    if (!deger || !*deger) return {};
+    return (fs::path(deger) / fs::u8path(alt)).u8string();
+}
+}  // namespace
+
+const std::vector<std::string>& font_yerleri() {
+    static const std::vector<std::string> yerler = {yanindaki("FreeSansBold.ttf")};
+    return yerler;
+}
+
+std::string sistemde_font_bul(const char*) {
+    for (const std::string& yol : {ortam_klasoru(L"LOCALAPPDATA", "Microsoft/Windows/Fonts/FreeSansBold.ttf"),
+                                   ortam_klasoru(L"WINDIR", "Fonts/FreeSansBold.ttf")}) {
+        if (yol.empty()) continue;
+        if (SDL_RWops* f = SDL_RWFromFile(yol.c_str(), "rb")) {
+            SDL_RWclose(f);
+            return yol;
+        }
+    }
+    return {};
+}

@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# The Windows zip, played under Wine in Xvfb: unpacked into a fresh Wine prefix, its
+# command line, its title frame against the Linux build's pixel for pixel, a walk through
+# play with xdotool, and a run the Linux build recorded replayed to its end.
+#
+#   bash tests/windows/wine.sh velkaran-VERSION-windows-x64.zip path/to/linux/velkaran
+set -uo pipefail
+
+ZIP="${1:?kullanım: wine.sh <zip> <linux velkaran>}"
+LINUX="${2:?kullanım: wine.sh <zip> <linux velkaran>}"
+[ -f "$ZIP" ] || { echo "zip yok: $ZIP" >&2; exit 2; }
+[ -x "$LINUX" ] || { echo "çalıştırılabilir değil: $LINUX" >&2; exit 2; }
+ZIP="$(cd "$(dirname "$ZIP")" && pwd)/$(basename "$ZIP")"
+. "$(dirname "$0")/../e2e/x_oturumu.sh"
+
+SURE=${E2E_SURE:-30}  # Wine starts programs more slowly than Linux does
+D="$OTURUM_DIZINI"
+
+# Everything of Wine and of the game's runs stays in this run's scratch folder: the
+# prefix, a home with a silent sound card (ALSA's null device, so the game's audio opens
+# and plays into nothing, as on a machine with speakers), the settings folder.
+export WINEPREFIX="$D/wine"
+export WINEDEBUG=-all
+# No prompts to fetch Wine's .NET and HTML engines: the game needs neither.
+export WINEDLLOVERRIDES="mscoree=d;mshtml=d"
+export HOME="$D/ev"
+export XDG_CONFIG_HOME="$D/ayar"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
+unset SDL_AUDIODRIVER SDL_VIDEODRIVER
+
+wine_kapat() {
+    # The wineserver of this prefix only; then the X session as every e2e test ends it.
+    [ -d "$WINEPREFIX" ] && wineserver -k 2>/dev/null
+    oturum_kapat
+}
+trap wine_kapat EXIT
+
+basarisiz() {
+    OTURUMU_SAKLA=1
+    echo "BAŞARISIZ: $*" >&2
+    if [ -n "$SON_GORUNTU" ] && [ -f "$SON_GORUNTU" ]; then
+        convert "$SON_GORUNTU" "${SON_GORUNTU%.ppm}.png" 2>/dev/null && echo "son ekran görüntüsü: ${SON_GORUNTU%.ppm}.png" >&2
+    fi
+    for f in oyun.log hata; do [ -s "$D/$f" ] && { echo "--- $f:" >&2; head -c 2000 "$D/$f" >&2; }; done
+    exit 1
+}
+adim() { printf '\n== %s\n' "$*"; }
+
+GOK="135,206,250"
+SERIT="139,69,19"
+ZEMIN="34,139,34"
+GOVDE="245,245,220"
+BASLIK_KIRMIZI="139,0,0"
+SORU_ARKA="20,20,30"
+SORU_PANEL="40,40,70"
+SIYAH="0,0,0"
+YESIL_DUGME="50,150,50"
+ILERI_DUGME="150,50,50"
+baslik_ekrani() { renkler_uyar 5 505 "$GOK" 5 5 "$GOK" && [ -n "$(satirda_ilk_x 180 "$BASLIK_KIRMIZI")" ]; }
+oyun_ekrani() { renkler_uyar 5 505 "$SERIT" 5 495 "$GOK" 5 520 "$ZEMIN"; }
+sovalye_gorunur() { oyun_ekrani && [ -n "$(satirda_ilk_x 560 "$GOVDE")" ]; }
+bolum_sonu_ileri() { renkler_uyar 5 505 "$ZEMIN" 5 495 "$GOK" 410 390 "$YESIL_DUGME" 410 470 "$ILERI_DUGME"; }
+soru_ekrani() { renkler_uyar 50 50 "$SORU_ARKA" 1080 460 "$SORU_PANEL" 50 550 "$SORU_ARKA"; }
+gecis_ekrani() { renkler_uyar 5 5 "$SIYAH" 1195 595 "$SIYAH" 600 20 "$SIYAH"; }
+tam_ekran_baslik() { [ "$(pencere_boyutu)" = "1920x1080" ] && renkler_uyar 1900 1000 "$GOK" 5 5 "$GOK"; }
+pencere_baslik() { [ "$(pencere_boyutu)" = "1200x600" ] && baslik_ekrani; }
+
+adim "X sunucusu, yeni bir Wine öneki, zip açılıyor"
+x_baslat 1920 1080 || basarisiz "X oturumu kurulamadı"
+bas=$(simdi_ms)
+wineboot -i >"$D/wineboot.log" 2>&1 || basarisiz "wineboot: $(tail -5 "$D/wineboot.log")"
+echo "   önek $(( $(simdi_ms) - bas )) ms"
+# A folder name with Turkish letters: the font and the music are found through it.
+OYUN_KLASORU="$WINEPREFIX/drive_c/Oyunlar Çğış"
+mkdir -p "$OYUN_KLASORU"
+unzip -q "$ZIP" -d "$OYUN_KLASORU" || basarisiz "zip açılamadı"
+EXE="$(ls "$OYUN_KLASORU"/velkaran-*/velkaran.exe 2>/dev/null | head -n1)"
+[ -n "$EXE" ] || basarisiz "zip'te velkaran-*/velkaran.exe yok"
+KLASOR="$(dirname "$EXE")"
+for f in SDL2.dll SDL2_ttf.dll SDL2_mixer.dll FreeSansBold.ttf BENIOKU.txt assets lisanslar; do
+    [ -e "$KLASOR/$f" ] || basarisiz "zip'te $f yok"
+done
+echo "   $(basename "$KLASOR"): $(cd "$KLASOR" && ls | tr '\n' ' ')"
+
+adim "--version ve --help"
+# Console output of a GUI program reaches Wine's own stdout; Windows writes text with CR LF.
+wine_calistir() { wine "$EXE" "$@" >"$D/out" 2>"$D/hata" </dev/null; KOD=$?; tr -d '\r' <"$D/out" >"$D/out.lf"; }
+wine_calistir --version
+[ "$KOD" -eq 0 ] || basarisiz "--version: çıkış kodu $KOD"
+beklenen="$("$LINUX" --version)"
+[ "$(cat "$D/out.lf")" = "$beklenen" ] || basarisiz "--version: \"$(cat "$D/out.lf")\", Linux'ta \"$beklenen\""
+[ -s "$D/hata" ] && basarisiz "--version: stderr boş değil"
+echo "   $(cat "$D/out.lf")"
+wine_calistir --help
+[ "$KOD" -eq 0 ] || basarisiz "--help: çıkış kodu $KOD"
+[ -s "$D/hata" ] && basarisiz "--help: stderr boş değil"
+for parca in "Kullanım: velkaran" "--replay DOSYA" "Oyun Oynarken Dinlenecek Müzikler  Gaza Getiren 2023.mp3" \
+             "velkaran.exe'nin yanındaki assets\\" "%APPDATA%\\velkaran\\assets\\"; do
+    grep -qF -- "$parca" "$D/out.lf" || basarisiz "--help: \"$parca\" yok"
+done
+grep -q "XDG_DATA_HOME" "$D/out.lf" && basarisiz "--help Windows'ta Linux'un müzik klasörlerini sayıyor"
+# Apart from the music places the usage is the Linux build's, word for word.
+diff <("$LINUX" --help | grep -v '^  [0-9]\. ') <(grep -v '^  [0-9]\. ' "$D/out.lf") >"$D/fark" ||
+    basarisiz "--help Linux'unkinden ayrılıyor: $(cat "$D/fark")"
+wine_calistir --yok
+[ "$KOD" -eq 2 ] || basarisiz "--yok: çıkış kodu $KOD, 2 beklendi"
+grep -qF "velkaran: bilinmeyen seçenek: --yok" "$D/hata" || basarisiz "--yok: hata satırı yok"
+
+adim "yazı tipi yoksa: tek satır, çıkış kodu 2"
+mv "$KLASOR/FreeSansBold.ttf" "$D/"
+wine_calistir
+mv "$D/FreeSansBold.ttf" "$KLASOR/"
+[ "$KOD" -eq 2 ] || basarisiz "yazı tipi yokken çıkış kodu $KOD, 2 beklendi"
+[ "$(tr -d '\r' <"$D/hata" | wc -l)" -eq 1 ] && grep -q "^velkaran: FreeSansBold bulunamadı" "$D/hata" ||
+    basarisiz "yazı tipi yokken stderr: $(cat "$D/hata")"
+echo "   $(tr -d '\r' <"$D/hata" | cut -c1-100)…"
+
+# From here on a damaged MP3 lies where players put theirs (its name has a "ü"): the
+# music is found, decoded and played into the null sound card, and none of it may show.
+for _ in $(seq 400); do printf '\xff\xfb\x90\x64'; head -c 413 /dev/urandom; done \
+    >"$KLASOR/assets/Oyun Oynarken Dinlenecek Müzikler  Gaza Getiren 2023.mp3"
+
+adim "başlık ekranı: Linux'un başlık karesiyle piksel piksel aynı"
+oyun_baslat "$LINUX" || basarisiz "Linux oyunu pencere açmadı"
+bekle "Linux: başlık ekranı" baslik_ekrani
+LINUX_BASLIK="$D/linux_baslik.ppm"
+cp "$SON_GORUNTU" "$LINUX_BASLIK"
+tus Escape
+oyun_bitisini_bekle 10 || basarisiz "Linux oyunu ESC ile bitmedi"
+
+wine_baslat() {  # options...: the game under Wine, its output in oyun.log and hata
+    wine "$EXE" "$@" >"$D/oyun.log" 2>"$D/hata" </dev/null &
+    OYUN_PID=$!
+    pencere_bekle "$SURE" || basarisiz "Wine'da pencere açılmadı"
+}
+bas=$(simdi_ms)
+wine_baslat
+[ "$(pencere_boyutu)" = "1200x600" ] || basarisiz "Wine penceresi 1200x600 değil: $(pencere_boyutu)"
+bekle "Wine: başlık ekranı" baslik_ekrani
+echo "   ilk başlık karesi $(( $(simdi_ms) - bas )) ms"
+aynimi() { cmp -s "$LINUX_BASLIK" "$SON_GORUNTU"; }
+# The first title frame may land before the window manager has settled the window; the
+# frames that follow are the same picture drawn again.
+son=$(( $(simdi_ms) + 5000 ))
+until aynimi; do
+    if [ "$(simdi_ms)" -gt "$son" ]; then
+        fark="$(compare -metric AE "$LINUX_BASLIK" "$SON_GORUNTU" "$D/fark.png" 2>&1)"
+        basarisiz "Wine'ın başlık karesi Linux'unkinden $fark pikselde ayrılıyor (fark: $D/fark.png)"
+    fi
+    sleep 0.2
+    goruntu_al
+done
+echo "   1200 x 600 pikselin hepsi aynı"
+
+adim "Wine'da oyun: Enter, kalkan, bomba, bölüm sonu, soru ESC ile, bölüm 2"
+tus Return
+bekle "bölüm 1" sovalye_gorunur
+tus_bas k; sleep 0.4; tus_birak k
+tus d
+bekle "bölüm 1 sonu ekranı" bolum_sonu_ileri
+tus 2
+bekle "soru ekranı" soru_ekrani
+tus Escape
+bekle "bölüm 2 geçiş ekranı" gecis_ekrani
+bekle "ikinci soru" soru_ekrani
+tus Escape
+bekle "bölüm 2" sovalye_gorunur
+
+adim "ESC: başlık; F11 tam ekran ve geri"
+tus Escape
+bekle "başlık ekranı" baslik_ekrani
+tus F11
+bekle "tam ekran 1920x1080" tam_ekran_baslik
+tus F11
+bekle "pencere 1200x600, başlık" pencere_baslik
+
+adim "ESC başlıkta: çıkış kodu 0, stderr boş"
+tus Escape
+temiz_bitti "$SURE" || basarisiz "Wine'da çıkış: $NEDEN"
+echo "   çıkış kodu 0"
+
+adim "Linux'ta kaydedilen bir oyun Wine'da aynı sona oynatılıyor"
+KAYIT="$D/linux.kayit"
+SDL_AUDIODRIVER=dummy "$LINUX" --record "$KAYIT" >"$D/oyun.log" 2>"$D/hata" &
+OYUN_PID=$!
+pencere_bekle "$SURE" || basarisiz "kayıt: pencere açılmadı"
+bekle "başlık ekranı" baslik_ekrani
+tus Return
+bekle "bölüm 1" oyun_ekrani
+tus_bas Right; sleep 0.3; tus_birak Right
+tus j
+tus_bas k; sleep 0.3; tus_birak k
+tus d
+bekle "bölüm sonu ekranı" bolum_sonu_ileri
+tus 2
+bekle "soru ekranı" soru_ekrani
+tus Escape
+bekle "ikinci soru" soru_ekrani
+tus Escape
+bekle "bölüm 2" oyun_ekrani
+tus F11
+sleep 1
+tus_bas Left; tus k; sleep 0.5; tus_birak Left
+tus l
+tus_bas Right; tus j; sleep 0.5; tus_birak Right
+tus F11
+sleep 1
+tus Escape
+bekle "başlık ekranı" baslik_ekrani
+tus Escape
+temiz_bitti "$SURE" || basarisiz "Linux kaydı: $NEDEN"
+echo "   $(stat -c %s "$KAYIT") bayt"
+# The path carries Turkish letters: it reaches the game through the wide command line.
+cp "$KAYIT" "$OYUN_KLASORU/kayıt ğüşiöç.kayit"
+wine_baslat --replay 'C:\Oyunlar Çğış\kayıt ğüşiöç.kayit'
+temiz_bitti 60 || basarisiz "Wine'da oynatma: $NEDEN"
+echo "   oynatma sonuna kadar kayıttan ayrılmadan sürdü, çıkış kodu 0"
+
+printf '\nwine: tamam\n'
