@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
-// $XDG_CONFIG_HOME/velkaran when that is an absolute path, else ~/.config/velkaran; empty
-// when neither can be known (no HOME): the settings then live only for the run.
+// Linux: $XDG_CONFIG_HOME/velkaran when that is an absolute path, else ~/.config/velkaran.
+// Windows: %APPDATA%\velkaran. Empty when the platform gives no such folder (no HOME, no
+// APPDATA): the settings then live only for the run.
 std::filesystem::path ayar_klasoru();

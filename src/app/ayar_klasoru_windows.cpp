@@ -1,0 +1,5 @@
+#include "app/ayar_klasoru.h"
+#include "app/klasorler_windows.h"
+
+// %APPDATA%\velkaran, beside the music folder the player may keep there.
+std::filesystem::path ayar_klasoru() { return windows_ayar_klasoru(); }
