@@ -11,6 +11,7 @@
 #include <cstring>
 #include <execinfo.h>
 #include <optional>
+#include <string>
 #include <unistd.h>
 
 #include "destek/agir_sahne.h"
@@ -42,8 +43,10 @@ void say() {
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
-// AddressSanitizer owns malloc and its family: it calls this hook for each of them.
-#include <sanitizer/allocator_interface.h>
+// AddressSanitizer owns malloc and its family: it calls this hook for each of them. (Its
+// header does not come with every compiler; the function does, in its runtime.)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*ayirma)(const volatile void*, std::size_t),
+                                                         void (*birakma)(const volatile void*));
 namespace {
 void ayirma_kancasi(const volatile void*, std::size_t) { say(); }
 void birakma_kancasi(const volatile void*) {}
@@ -132,6 +135,19 @@ void ayakta_tut(Seviye& s) {
 
 TEST(KareAyirma, ASteadyFrameAllocatesNothing) {
     ASSERT_TRUE(kancalar_kuruldu);
+    {
+        // The counter itself sees what it is meant to see.
+        static void* volatile tut;
+        sayiyor = true;
+        tut = std::malloc(24);
+        std::free(tut);
+        tut = std::calloc(3, 8);
+        tut = std::realloc(tut, 4096);
+        std::free(tut);
+        delete new std::string(40, 'x');
+        sayiyor = false;
+        ASSERT_GE(ayirmalar.exchange(0), 4);
+    }
     iz = std::getenv("VELKARAN_AYIRMA_IZI") != nullptr;
     if (iz) {
         void* isinma[1];
