@@ -11,12 +11,14 @@ if(NOT EXISTS "${VELKARAN_WEB_FONT}")
   message(FATAL_ERROR "FreeSansBold yok: ${VELKARAN_WEB_FONT} (Debian paketi fonts-freefont-ttf)")
 endif()
 
+# The $ of these names does not survive make and the shell; emcc reads them from a file.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/ses_islevleri.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+
 set(velkaran_web_baglama
   -sASYNCIFY=1
   -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
-  -sSTACK_SIZE=1MB
   # main's return (ESC on the title) reaches the page as Module.onExit.
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web
@@ -24,9 +26,17 @@ set(velkaran_web_baglama
   -sEXPORTED_RUNTIME_METHODS=FS
   -lidbfs.js
   # SDL opens its audio context before any click; these let it resume at the first one.
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall"
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/ses_islevleri.json
   --preload-file "${VELKARAN_WEB_FONT}@/velkaran/FreeSansBold.ttf"
 )
 target_link_options(velkaran PRIVATE ${velkaran_web_baglama})
 set_target_properties(velkaran PROPERTIES SUFFIX ".js")
 set_property(TARGET velkaran APPEND PROPERTY LINK_DEPENDS "${VELKARAN_WEB_FONT}")
+
+# The level benchmark, run in node beside the native one (scripts/web --bench): the font
+# is embedded, node has no page to fetch a data file from.
+if(TARGET seviye_bench)
+  target_link_options(seviye_bench PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=node
+    -sEXIT_RUNTIME=1 --embed-file "${VELKARAN_WEB_FONT}@/velkaran/FreeSansBold.ttf")
+  set_target_properties(seviye_bench PROPERTIES SUFFIX ".js")
+endif()
