@@ -259,17 +259,32 @@ adim("sekme gizlenir: oyun kendiliğinden duraklar; P ile sürer");
 adim("ESC: başlık; F11: tam ekran; F11: geri");
 await tus("Escape");
 await bekle("başlık ekranı", baslikEkrani);
+// Where "VELKARAN" begins in the window: half its width left of the centre.
+const BASLIK_YARI_GENISLIK = 600 - (await satirdaIlkX(180, BASLIK_KIRMIZI));
 await tus("F11");
-await bekle("tuval ekran boyutunda, köşede gökyüzü", async () => {
+// The game lays out to the screen's size: the title centred on the new width.
+const tamEkranBaslik = async () => {
   const [g, h] = await tuvalBoyutu();
-  return (g !== 1200 || h !== 600) && (await renklerUyar(g - 20, h - 80, GOK, 5, 5, GOK));
-});
-console.log(`   tam ekran ${(await tuvalBoyutu()).join("x")}`);
-await tus("F11");
-await bekle("tuval 1200x600 ve başlık ekranı", async () => {
+  const [eg, eh] = await sayfa.evaluate(() => [screen.width, screen.height]);
+  if (g !== eg || h !== eh || !(await renklerUyar(g - 5, 5, GOK, 5, 5, GOK))) return false;
+  const solKenar = await satirdaIlkX(180, BASLIK_KIRMIZI);
+  return solKenar >= 0 && Math.abs(solKenar - (g / 2 - BASLIK_YARI_GENISLIK)) <= 3;
+};
+const pencereBaslik = async () => {
   const [g, h] = await tuvalBoyutu();
   return g === 1200 && h === 600 && (await baslikEkrani());
-});
+};
+await bekle("tuval ekran boyutunda, başlık yeni genişliğin ortasında", tamEkranBaslik);
+console.log(`   tam ekran ${(await tuvalBoyutu()).join("x")}`);
+await tus("F11");
+await bekle("tuval 1200x600 ve başlık ekranı", pencereBaslik);
+
+adim("sayfanın tam ekran düğmesi; tarayıcı tam ekrandan kendisi çıkar (ESC'si)");
+await sayfa.click("#tam-ekran");
+await bekle("düğmeyle tam ekran başlık", tamEkranBaslik);
+await sayfa.evaluate(() => document.exitFullscreen());
+await bekle("oyun pencereye döndü: 1200x600 başlık", pencereBaslik);
+await sayfa.focus("#canvas");
 
 adim("ESC başlıkta: oyun biter, sayfa yeniden başlatmayı sunar");
 await tus("Escape");
