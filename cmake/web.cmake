@@ -35,10 +35,13 @@ target_link_options(velkaran PRIVATE ${velkaran_web_baglama})
 set_target_properties(velkaran PROPERTIES SUFFIX ".js")
 set_property(TARGET velkaran APPEND PROPERTY LINK_DEPENDS "${VELKARAN_WEB_FONT}")
 
-# The level benchmark, run in node beside the native one (scripts/web --bench): the font
-# is embedded, node has no page to fetch a data file from.
+# The level benchmark, run in node beside the native one (scripts/web-olcum): the font is
+# embedded (node has no page to fetch a data file from), and the processor-time clocks the
+# benchmark reads come from node.
 if(TARGET seviye_bench)
   target_link_options(seviye_bench PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=node
-    -sEXIT_RUNTIME=1 --embed-file "${VELKARAN_WEB_FONT}@/velkaran/FreeSansBold.ttf")
+    -sEXIT_RUNTIME=1 --embed-file "${VELKARAN_WEB_FONT}@/velkaran/FreeSansBold.ttf"
+    --js-library "${CMAKE_CURRENT_SOURCE_DIR}/bench/islemci_saati_web.js")
+  set_property(TARGET seviye_bench APPEND PROPERTY LINK_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/bench/islemci_saati_web.js")
   set_target_properties(seviye_bench PROPERTIES SUFFIX ".js")
 endif()
