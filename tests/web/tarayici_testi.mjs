@@ -8,7 +8,8 @@
 //   node tarayici_testi.mjs WEB_KLASORU BASLIK.ppm [OLCUM.json]
 //
 // OLCUM.json receives the figures measured on the way: time from page load to the title,
-// the frame period in play, the file sizes.
+// the frame period in play, the file sizes. WEB_EKRAN_GORUNTUSU=file.png keeps a picture of
+// the page on its title screen.
 import { createServer } from "node:http";
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -53,7 +54,7 @@ const args = [
   // Sound starts with the first key in a real browser; here the audio context runs at once,
   // so the game's audio path is exercised too.
   "--autoplay-policy=no-user-gesture-required",
-  "--window-size=1400,800",
+  "--window-size=1240,760",
 ];
 if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
 const tarayici = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, userDataDir: profil, args,
@@ -190,6 +191,8 @@ adim("başlık karesi Linux'unkiyle piksel piksel aynı");
   if (farkli) await basarisiz(`${farkli} piksel farklı; ilkleri: ${ilkler.join("; ")}`);
   console.log(`   ${g}x${h} piksel aynı`);
 }
+// The README's picture of the page.
+if (process.env.WEB_EKRAN_GORUNTUSU) await sayfa.screenshot({ path: process.env.WEB_EKRAN_GORUNTUSU });
 
 // ---- the walk
 adim("Enter: bölüm 1");
