@@ -5,6 +5,10 @@
 #include <filesystem>
 
 // Linux: $XDG_CONFIG_HOME/velkaran when that is an absolute path, else ~/.config/velkaran.
-// Windows: %APPDATA%\velkaran. Empty when the platform gives no such folder (no HOME, no
+// Windows: %APPDATA%\velkaran. The browser: a folder kept in the page's storage. Empty when the platform gives no such folder (no HOME, no
 // APPDATA): the settings then live only for the run.
 std::filesystem::path ayar_klasoru();
+
+// Called after each settings file written into that folder: the browser's folder is copied
+// back to its storage; on the desktop the file is already where it stays.
+void ayarlar_yazildi();

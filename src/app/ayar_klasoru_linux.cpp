@@ -10,3 +10,5 @@ std::filesystem::path ayar_klasoru() {
     if (ev && *ev == '/') return std::filesystem::u8path(ev) / ".config" / "velkaran";
     return {};
 }
+
+void ayarlar_yazildi() {}

@@ -3,3 +3,5 @@
 
 // %APPDATA%\velkaran, beside the music folder the player may keep there.
 std::filesystem::path ayar_klasoru() { return windows_ayar_klasoru(); }
+
+void ayarlar_yazildi() {}

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/ayar_klasoru.h"
+
 namespace {
 constexpr const char* BASLIK = "[velkaran]";
 
@@ -109,5 +111,6 @@ std::string ayarlari_yaz(const std::filesystem::path& dosya, const Ayarlar& a) {
         std::filesystem::remove(gecici, h);
         return "ayarlar kaydedilemedi (" + ad + ")";
     }
+    ayarlar_yazildi();
     return {};
 }

@@ -1,0 +1,47 @@
+# The browser build (emcmake; scripts/web): the game as velkaran.js, velkaran.wasm and
+# velkaran.data (the font), beside the page dist/web/index.html.
+#
+# The game's loops block; ASYNCIFY lets the frame clock and the event wait hand the thread
+# back to the browser and pick up where they were. A wait can be reached through virtual
+# calls and std::function (the clock, the input, the loops the app hands to play), so
+# indirect calls are left instrumented.
+set(VELKARAN_WEB_FONT "/usr/share/fonts/truetype/freefont/FreeSansBold.ttf" CACHE FILEPATH
+    "FreeSansBold, packed into the page's data file")
+if(NOT EXISTS "${VELKARAN_WEB_FONT}")
+  message(FATAL_ERROR "FreeSansBold yok: ${VELKARAN_WEB_FONT} (Debian paketi fonts-freefont-ttf)")
+endif()
+
+# The $ of these names does not survive make and the shell; emcc reads them from a file.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/ses_islevleri.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+
+set(velkaran_web_baglama
+  -sASYNCIFY=1
+  -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB
+  # main's return (ESC on the title) reaches the page as Module.onExit.
+  -sEXIT_RUNTIME=1
+  -sENVIRONMENT=web
+  -sFORCE_FILESYSTEM=1
+  -sEXPORTED_RUNTIME_METHODS=FS
+  # The page's calls into the game (src/app/sayfa_web.cpp).
+  -sEXPORTED_FUNCTIONS=_main,_velkaran_yeniden_ciz,_velkaran_tam_ekranda
+  -lidbfs.js
+  # SDL opens its audio context before any click; these let it resume at the first one.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/ses_islevleri.json
+  --preload-file "${VELKARAN_WEB_FONT}@/velkaran/FreeSansBold.ttf"
+)
+target_link_options(velkaran PRIVATE ${velkaran_web_baglama})
+set_target_properties(velkaran PROPERTIES SUFFIX ".js")
+set_property(TARGET velkaran APPEND PROPERTY LINK_DEPENDS "${VELKARAN_WEB_FONT}")
+
+# The level benchmark, run in node beside the native one (scripts/web-olcum): the font is
+# embedded (node has no page to fetch a data file from), and the processor-time clocks the
+# benchmark reads come from node.
+if(TARGET seviye_bench)
+  target_link_options(seviye_bench PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=node
+    -sEXIT_RUNTIME=1 --embed-file "${VELKARAN_WEB_FONT}@/velkaran/FreeSansBold.ttf"
+    --js-library "${CMAKE_CURRENT_SOURCE_DIR}/bench/islemci_saati_web.js")
+  set_property(TARGET seviye_bench APPEND PROPERTY LINK_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/bench/islemci_saati_web.js")
+  set_target_properties(seviye_bench PROPERTIES SUFFIX ".js")
+endif()

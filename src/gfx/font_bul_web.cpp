@@ -1,0 +1,10 @@
+#include "gfx/font_bul.h"
+
+// The page's data file carries the face (scripts/web packs it at this path).
+const std::vector<std::string>& font_yerleri() {
+    static const std::vector<std::string> yerler = {"/velkaran/FreeSansBold.ttf"};
+    return yerler;
+}
+
+// A browser has no font lookup of its own that a program can read.
+std::string sistemde_font_bul(const char*) { return {}; }

@@ -1,0 +1,303 @@
+// The browser build in Debian's headless chromium, served from 127.0.0.1: the title frame
+// read from the canvas is the Linux build's title frame pixel for pixel; then a walk with
+// real key presses (Return, shield and bomb, the won screen, questions left with ESC,
+// level 2, a hidden tab that pauses, full screen and back, ESC that ends the game), with
+// no error in the console from the first byte to the last. Every step waits for what it
+// expects to see, with a deadline.
+//
+//   node tarayici_testi.mjs WEB_KLASORU BASLIK.ppm [OLCUM.json]
+//
+// OLCUM.json receives the figures measured on the way: time from page load to the title,
+// the frame period in play, the file sizes. WEB_EKRAN_GORUNTUSU=file.png keeps a picture of
+// the page on its title screen.
+import { createServer } from "node:http";
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { extname, join, normalize } from "node:path";
+import puppeteer from "puppeteer-core";
+
+const [klasor, ppmYolu, olcumYolu] = process.argv.slice(2);
+if (!klasor || !ppmYolu) {
+  console.error("kullanım: node tarayici_testi.mjs WEB_KLASORU BASLIK.ppm [OLCUM.json]");
+  process.exit(2);
+}
+const SURE_MS = Number(process.env.WEB_SURE_MS || 30000); // any one expected picture
+const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
+
+// Colours of the game, as the canvas shows them (the same probes as tests/e2e/uctan_uca.sh).
+const GOK = [135, 206, 250], SERIT = [139, 69, 19], ZEMIN = [34, 139, 34], SIYAH = [0, 0, 0];
+const BASLIK_KIRMIZI = [139, 0, 0], SORU_ARKA = [20, 20, 30], SORU_PANEL = [40, 40, 70];
+const GOVDE = [245, 245, 220], YESIL_DUGME = [50, 150, 50], ILERI_DUGME = [150, 50, 50];
+
+// ---- the folder, served as any static host would
+const TURLER = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
+  ".data": "application/octet-stream" };
+const sunucu = createServer((istek, yanit) => {
+  const ad = normalize(decodeURIComponent(new URL(istek.url, "http://yerel").pathname)).replace(/^(\.\.[/\\])+/, "");
+  const yol = join(klasor, ad.endsWith("/") ? ad + "index.html" : ad);
+  try {
+    const govde = readFileSync(yol);
+    yanit.writeHead(200, { "Content-Type": TURLER[extname(yol)] || "application/octet-stream" });
+    yanit.end(govde);
+  } catch {
+    yanit.writeHead(404);
+    yanit.end();
+  }
+});
+await new Promise((tamam) => sunucu.listen(0, "127.0.0.1", tamam));
+const adres = `http://127.0.0.1:${sunucu.address().port}/`;
+
+const profil = mkdtempSync(join(tmpdir(), "velkaran-chromium-"));
+const args = [
+  "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
+  "--disable-quic", "--disable-default-apps", "--disable-extensions", "--mute-audio",
+  // Sound starts with the first key in a real browser; here the audio context runs at once,
+  // so the game's audio path is exercised too.
+  "--autoplay-policy=no-user-gesture-required",
+  "--window-size=1240,760",
+];
+if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+const tarayici = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, userDataDir: profil, args,
+  defaultViewport: null });
+
+const hatalar = [];
+let adimAdi = "";
+const olcum = {};
+function adim(ad) {
+  adimAdi = ad;
+  console.log(`== ${ad}`);
+}
+async function bitir(kod) {
+  await tarayici.close().catch(() => {});
+  sunucu.close();
+  rmSync(profil, { recursive: true, force: true });
+  process.exit(kod);
+}
+async function basarisiz(neden) {
+  console.error(`BAŞARISIZ (${adimAdi}): ${neden}`);
+  if (hatalar.length) console.error("konsol:\n  " + hatalar.join("\n  "));
+  try {
+    const yol = join(tmpdir(), "velkaran-web-son.png");
+    await sayfa.screenshot({ path: yol });
+    console.error(`son görüntü: ${yol}`);
+  } catch {}
+  await bitir(1);
+}
+
+const sayfa = await tarayici.newPage();
+sayfa.on("console", (m) => {
+  // The game's stderr reaches the console as errors (see the page's printErr).
+  if (m.type() === "error" || m.type() === "assert") hatalar.push(`${m.type()}: ${m.text()}`);
+});
+sayfa.on("pageerror", (e) => hatalar.push(`pageerror: ${e.message}`));
+sayfa.on("requestfailed", (r) => hatalar.push(`requestfailed: ${r.url()}`));
+
+// Colours at a few points of the canvas, in one go.
+async function renkler(noktalar) {
+  return sayfa.evaluate((noktalar) => {
+    const c = document.getElementById("canvas");
+    const ctx = c.getContext("2d");
+    return noktalar.map(([x, y]) => Array.from(ctx.getImageData(x, y, 1, 1).data.slice(0, 3)));
+  }, noktalar);
+}
+async function renklerUyar(...kosullar) { // x, y, colour, x, y, colour...
+  const noktalar = [];
+  for (let i = 0; i < kosullar.length; i += 3) noktalar.push([kosullar[i], kosullar[i + 1]]);
+  const r = await renkler(noktalar);
+  return r.every((renk, i) => renk.every((v, j) => v === kosullar[i * 3 + 2][j]));
+}
+// The first x on row y with the colour, or -1.
+async function satirdaIlkX(y, renk) {
+  return sayfa.evaluate((y, renk) => {
+    const c = document.getElementById("canvas");
+    const d = c.getContext("2d").getImageData(0, y, c.width, 1).data;
+    for (let x = 0; x < c.width; ++x)
+      if (d[4 * x] === renk[0] && d[4 * x + 1] === renk[1] && d[4 * x + 2] === renk[2]) return x;
+    return -1;
+  }, y, renk);
+}
+async function tuvalBoyutu() {
+  return sayfa.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+}
+async function bekle(ne, kosul) {
+  const son = Date.now() + SURE_MS;
+  for (;;) {
+    if (await kosul()) return;
+    if (hatalar.length) await basarisiz(`konsolda hata, beklenen: ${ne}`);
+    if (Date.now() > son) await basarisiz(`${SURE_MS} ms içinde görülmedi: ${ne}`);
+    await new Promise((t) => setTimeout(t, 50));
+  }
+}
+const uyku = (ms) => new Promise((t) => setTimeout(t, ms));
+async function tus(ad) {
+  await sayfa.keyboard.press(ad, { delay: 40 });
+}
+
+const baslikEkrani = async () =>
+  (await renklerUyar(5, 505, GOK, 5, 5, GOK)) && (await satirdaIlkX(180, BASLIK_KIRMIZI)) >= 0;
+const oyunEkrani = () => renklerUyar(5, 505, SERIT, 5, 495, GOK, 5, 520, ZEMIN);
+const sovalyeGorunur = async () => (await oyunEkrani()) && (await satirdaIlkX(560, GOVDE)) >= 0;
+const bolumSonuIleri = () => renklerUyar(5, 505, ZEMIN, 5, 495, GOK, 410, 390, YESIL_DUGME, 410, 470, ILERI_DUGME);
+const soruEkrani = () => renklerUyar(50, 50, SORU_ARKA, 1080, 460, SORU_PANEL, 50, 550, SORU_ARKA);
+const gecisEkrani = () => renklerUyar(5, 5, SIYAH, 1195, 595, SIYAH, 600, 20, SIYAH);
+const duraklamaKutusu = () => renklerUyar(492, 270, SIYAH, 708, 330, SIYAH, 5, 505, SERIT);
+const duraklamaBitti = async () => (await oyunEkrani()) && !(await renklerUyar(492, 270, SIYAH));
+
+// ---- load, and the title frame
+adim("sayfa yükleniyor: başlık ekranı");
+await sayfa.goto(adres, { waitUntil: "domcontentloaded" });
+// Polled in the page on every animation frame: the moment the title is on the canvas.
+const baslikMs = await sayfa.evaluate((gok, sure) => new Promise((tamam) => {
+  const c = document.getElementById("canvas");
+  const son = performance.now() + sure;
+  (function bak() {
+    const d = c.getContext("2d").getImageData(5, 505, 1, 1).data;
+    if ((d[0] === gok[0] && d[1] === gok[1] && d[2] === gok[2]) || performance.now() > son) tamam(performance.now());
+    else requestAnimationFrame(bak);
+  })();
+}), GOK, SURE_MS);
+await bekle("başlık ekranı", baslikEkrani);
+olcum.baslik_ms = Math.round(baslikMs);
+console.log(`   sayfanın açılışından başlığa ${olcum.baslik_ms} ms`);
+
+adim("başlık karesi Linux'unkiyle piksel piksel aynı");
+{
+  const ppm = readFileSync(ppmYolu);
+  // P6\n1200 600\n255\n
+  const baslik = ppm.toString("latin1", 0, 20).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+  if (!baslik) await basarisiz(`${ppmYolu} bir PPM değil`);
+  const [g, h] = [Number(baslik[1]), Number(baslik[2])];
+  const beklenen = ppm.subarray(baslik[0].length);
+  const [tg, th] = await tuvalBoyutu();
+  if (tg !== g || th !== h) await basarisiz(`tuval ${tg}x${th}, Linux karesi ${g}x${h}`);
+  const b64 = await sayfa.evaluate(() => {
+    const c = document.getElementById("canvas");
+    const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    let s = "";
+    for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+    return btoa(s);
+  });
+  const rgba = Buffer.from(b64, "base64");
+  let farkli = 0;
+  const ilkler = [];
+  for (let i = 0, p = 0; p < g * h; ++p, i += 4) {
+    const r = rgba[i], gg = rgba[i + 1], bb = rgba[i + 2];
+    const er = beklenen[3 * p], eg = beklenen[3 * p + 1], eb = beklenen[3 * p + 2];
+    if (r !== er || gg !== eg || bb !== eb || rgba[i + 3] !== 255) {
+      ++farkli;
+      if (ilkler.length < 5) ilkler.push(`(${p % g},${Math.floor(p / g)}) tuval ${r},${gg},${bb},${rgba[i + 3]} Linux ${er},${eg},${eb}`);
+    }
+  }
+  if (farkli) await basarisiz(`${farkli} piksel farklı; ilkleri: ${ilkler.join("; ")}`);
+  console.log(`   ${g}x${h} piksel aynı`);
+}
+// The README's picture of the page.
+if (process.env.WEB_EKRAN_GORUNTUSU) await sayfa.screenshot({ path: process.env.WEB_EKRAN_GORUNTUSU });
+
+// ---- the walk
+adim("Enter: bölüm 1");
+await sayfa.focus("#canvas");
+await tus("Enter");
+await bekle("bölüm 1 ve şövalye", sovalyeGorunur);
+
+adim("K kalkan, sonra bütün silahlar: kare periyodu sayfada ölçülür");
+await sayfa.keyboard.down("k");
+await uyku(400);
+await sayfa.keyboard.up("k");
+// Every overlay the knight has, as in the heaviest scenes of bench/seviye_bench (without
+// the bomb, which would end the level): spin, çiğ köfte, künefe, mantı, jetpack, laser
+// held, the Y aura held.
+for (const t of ["e", "c", "r", "m", "u", "x", "w"]) await tus(t);
+await sayfa.keyboard.down("t");
+await sayfa.keyboard.down("y");
+await sayfa.evaluate(() => { Module.velkaranKareler = []; });
+await uyku(3000);
+const kareler = await sayfa.evaluate(() => Module.velkaranKareler.slice());
+await sayfa.keyboard.up("t");
+await sayfa.keyboard.up("y");
+{
+  const p = [];
+  for (let i = 1; i < kareler.length; ++i) p.push(kareler[i] - kareler[i - 1]);
+  if (p.length < 60) await basarisiz(`3 s içinde yalnız ${p.length + 1} kare`);
+  const ort = p.reduce((a, b) => a + b, 0) / p.length;
+  const sapma = Math.sqrt(p.reduce((a, b) => a + (b - ort) ** 2, 0) / p.length);
+  olcum.kare_periyodu_ms = { ortalama: +ort.toFixed(3), sapma: +sapma.toFixed(3), en_uzun: +Math.max(...p).toFixed(3),
+    kare: kareler.length };
+  console.log(`   kare periyodu ortalama ${ort.toFixed(3)} ms, sapma ${sapma.toFixed(3)} ms, en uzun ${Math.max(...p).toFixed(3)} ms (${kareler.length} kare)`);
+  // The clock must pace (a loop that never waited would run hundreds of frames a second)
+  // and keep up. The figure itself is measured on a quiet machine (scripts/web-olcum):
+  // here the machine may be busy with other builds.
+  if (ort < 16.0 || ort > 25.0) await basarisiz(`kare periyodu ${ort.toFixed(3)} ms, 16.7 ms olmalıydı`);
+}
+
+adim("D: nükleer bomba, bölüm kazanıldı");
+await tus("d");
+await bekle("bölüm sonu ekranı, \"2 - SONRAKİ BÖLÜM\"", bolumSonuIleri);
+
+adim("2: soru, ESC ile bırakılır; geçiş; ikinci soru, ESC; bölüm 2");
+await tus("2");
+await bekle("soru ekranı", soruEkrani);
+await tus("Escape");
+await bekle("bölüm 2 geçiş ekranı (siyah)", gecisEkrani);
+await bekle("ikinci soru", soruEkrani);
+await tus("Escape");
+await bekle("bölüm 2", oyunEkrani);
+
+adim("sekme gizlenir: oyun kendiliğinden duraklar; P ile sürer");
+{
+  const baska = await tarayici.newPage();
+  await baska.bringToFront();
+  await uyku(500);
+  const gizli = await sayfa.evaluate(() => document.visibilityState);
+  console.log(`   oyunun sekmesi: ${gizli}`);
+  if (gizli !== "hidden") await basarisiz(`öteki sekme öne gelince oyunun sekmesi ${gizli}`);
+  await sayfa.bringToFront();
+  await baska.close();
+  await bekle("geri gelen sekmede duraklatma kutusu", duraklamaKutusu);
+  await sayfa.focus("#canvas");
+  await tus("p");
+  await bekle("kutu gitti, oyun sürüyor", duraklamaBitti);
+}
+
+adim("ESC: başlık; F11: tam ekran; F11: geri");
+await tus("Escape");
+await bekle("başlık ekranı", baslikEkrani);
+// Where "VELKARAN" begins in the window: half its width left of the centre.
+const BASLIK_YARI_GENISLIK = 600 - (await satirdaIlkX(180, BASLIK_KIRMIZI));
+await tus("F11");
+// The game lays out to the screen's size: the title centred on the new width.
+const tamEkranBaslik = async () => {
+  const [g, h] = await tuvalBoyutu();
+  const [eg, eh] = await sayfa.evaluate(() => [screen.width, screen.height]);
+  if (g !== eg || h !== eh || !(await renklerUyar(g - 5, 5, GOK, 5, 5, GOK))) return false;
+  const solKenar = await satirdaIlkX(180, BASLIK_KIRMIZI);
+  return solKenar >= 0 && Math.abs(solKenar - (g / 2 - BASLIK_YARI_GENISLIK)) <= 3;
+};
+const pencereBaslik = async () => {
+  const [g, h] = await tuvalBoyutu();
+  return g === 1200 && h === 600 && (await baslikEkrani());
+};
+await bekle("tuval ekran boyutunda, başlık yeni genişliğin ortasında", tamEkranBaslik);
+console.log(`   tam ekran ${(await tuvalBoyutu()).join("x")}`);
+await tus("F11");
+await bekle("tuval 1200x600 ve başlık ekranı", pencereBaslik);
+
+adim("sayfanın tam ekran düğmesi; tarayıcı tam ekrandan kendisi çıkar (ESC'si)");
+await sayfa.click("#tam-ekran");
+await bekle("düğmeyle tam ekran başlık", tamEkranBaslik);
+await sayfa.evaluate(() => document.exitFullscreen());
+await bekle("oyun pencereye döndü: 1200x600 başlık", pencereBaslik);
+await sayfa.focus("#canvas");
+
+adim("ESC başlıkta: oyun biter, sayfa yeniden başlatmayı sunar");
+await tus("Escape");
+await bekle("\"Oyun sona erdi\" satırı", () =>
+  sayfa.evaluate(() => getComputedStyle(document.getElementById("bitti")).display !== "none" &&
+    getComputedStyle(document.getElementById("hata")).display === "none"));
+
+if (hatalar.length) await basarisiz("konsolda hata");
+for (const ad of ["velkaran.js", "velkaran.wasm", "velkaran.data", "index.html"])
+  (olcum.boyut ||= {})[ad] = statSync(join(klasor, ad)).size;
+if (olcumYolu) writeFileSync(olcumYolu, JSON.stringify(olcum, null, 2) + "\n");
+console.log("\ntarayıcı: tamam");
+await bitir(0);
