@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "app/ayarlar.h"
 #include "app/ses_calar.h"
+#include "app/ses_denetimi.h"
 #include "ses/efektler.h"
 #include "ses/muzik_sentezi.h"
 
@@ -43,6 +45,11 @@ void muzik_bir_saniye(benchmark::State& st) {
 }
 BENCHMARK(muzik_bir_saniye)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+struct BosGirdi final : Girdi {
+    void topla(std::vector<SDL_Event>&) override {}
+    void bekle(std::vector<SDL_Event>&, int) override {}
+};
+
 // A mixer that does nothing: what is left is the player's own work per frame.
 struct BosKaristirici final : Karistirici {
     bool caliyor(int) override { return false; }
@@ -64,6 +71,22 @@ void oyuncu_karesi(benchmark::State& st) {
     for (auto _ : st) c.kare(r);
 }
 BENCHMARK(oyuncu_karesi);
+
+// What sound puts between start and the first title frame: the settings read (no file,
+// as on a first start), the player and the volume keys made, and the title's piece parsed
+// (which comes just after that frame).
+void baslangic(benchmark::State& st) {
+    BosKaristirici k;
+    for (auto _ : st) {
+        const AyarOkuma a = ayarlari_oku("/yok/velkaran/ayarlar.ini");
+        SesCalici c(&k);
+        BosGirdi g;
+        SesDenetimi d(g, a.ayarlar, false, {}, SesHedefleri{[](int) {}, [&](int v) { c.duzey(v); }});
+        MuzikSentezi m(baslik_bestesi());
+        benchmark::DoNotOptimize(&m);
+    }
+}
+BENCHMARK(baslangic)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -89,7 +89,9 @@ void SesDenetimi::bekle(std::vector<SDL_Event>& parti, int ms) {
     // A screen that only redraws on events still loses the indicator on time.
     if (gosterge_.acik(simdi)) ms = std::min<int>(ms, static_cast<int>(gosterge_.kalan_ms(simdi)) + 1);
     if (bos_is_) {
-        // Only with nothing waiting: a key is never held up by it.
+        // Only with nothing waiting (what the display holds is fetched first): a key is held
+        // up by one effect's making at most.
+        SDL_PumpEvents();
         if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && bos_is_()) ms = std::min(ms, 1);
     }
     ic_.bekle(parti, ms);

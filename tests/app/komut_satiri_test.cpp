@@ -27,6 +27,8 @@ TEST(KomutSatiri, SecenekleriOkur) {
     EXPECT_TRUE(oku({"-h"}).yardim);
     EXPECT_TRUE(oku({"--version"}).surum);
     EXPECT_TRUE(oku({"--fullscreen"}).tam_ekran);
+    EXPECT_TRUE(oku({"--mute"}).sessiz);
+    EXPECT_FALSE(oku({"--fullscreen"}).sessiz);
     EXPECT_EQ(oku({"--record", "a.kayit"}).kayit, "a.kayit");
     EXPECT_EQ(oku({"--record=b c.kayit"}).kayit, "b c.kayit");
     EXPECT_EQ(oku({"--replay", "-x"}).oynatma, "-x") << "the value is taken as it stands";

@@ -39,7 +39,8 @@ for secenek in --help -h; do
     for parca in "Kullanım: velkaran" "--help" "--version" "--fullscreen" "başlık ekranında" \
                  "Oyun Oynarken Dinlenecek Müzikler  Gaza Getiren 2023.mp3" \
                  "programın yanındaki assets/" "../share/velkaran/assets/" \
-                 "\$XDG_DATA_HOME/velkaran/assets/" "~/.local/share/velkaran/assets/"; do
+                 "\$XDG_DATA_HOME/velkaran/assets/" "~/.local/share/velkaran/assets/" \
+                 "--mute" "F5 / F6" "F7 / F8" "F9" "velkaran/ayarlar.ini"; do
         icerir out "$parca" || basarisiz "$secenek: yardımda \"$parca\" yok"
     done
 done

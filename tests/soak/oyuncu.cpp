@@ -26,7 +26,8 @@ SDL_Event tus_olayi(Uint32 tur, SDL_Keycode tus, Uint16 mod, Uint32 zaman) {
 
 }  // namespace
 
-UretilmisOyuncu::UretilmisOyuncu(std::uint32_t tohum, long butce) : zar_(tohum), butce_(butce) {
+UretilmisOyuncu::UretilmisOyuncu(std::uint32_t tohum, long butce)
+    : zar_(tohum), ses_zari_(tohum ^ 0x5E5u), butce_(butce) {
     for (auto& d : amac_destesi_) d.kartlar = {Amac::kazan, Amac::kazan, Amac::kaybet, Amac::uzat, Amac::uzat};
 }
 
@@ -91,9 +92,9 @@ void UretilmisOyuncu::bekle(std::vector<SDL_Event>& p, int) {
 
 // Now and then a volume key, on whatever screen: no screen may take it for anything.
 void UretilmisOyuncu::ses_tusu(std::vector<SDL_Event>& p) {
-    if (zar() >= 0.003) return;
+    if (std::uniform_real_distribution<double>(0, 1)(ses_zari_) >= 0.003) return;
     static constexpr SDL_Keycode TUSLAR[] = {SDLK_F5, SDLK_F6, SDLK_F7, SDLK_F8, SDLK_F9};
-    tek(p, TUSLAR[aralik(0, 4)], "ses tuşu");
+    tek(p, TUSLAR[std::uniform_int_distribution<int>(0, 4)(ses_zari_)], "ses tuşu");
 }
 
 void UretilmisOyuncu::parti_kapat(const std::vector<SDL_Event>& p, std::size_t bas) {

@@ -128,6 +128,9 @@ private:
     Cikis cikis_yolu() const { return parti_ >= butce_ ? Cikis::baslik_esc : plan_; }
 
     std::mt19937 zar_;
+    // The volume keys draw from their own generator: they change nothing of play, so a
+    // seed's run goes where it went before they were pressed.
+    std::mt19937 ses_zari_;
     long butce_;
     long oturum_sonu_ = 0;
     Cikis plan_ = Cikis::baslik_esc;
