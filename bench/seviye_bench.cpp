@@ -110,10 +110,9 @@ void resmi_sakla(SDL_Surface* yuzey, const std::string& ad) {
 
 // The thread's own processor time: on a machine shared with other work, a frame that
 // was put off the processor for a scheduler slice would otherwise read as a 5 ms frame.
-// WebAssembly keeps no such clock; there the monotonic one stands in.
 double islemci_s() {
     timespec t{};
-    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) clock_gettime(CLOCK_MONOTONIC, &t);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 

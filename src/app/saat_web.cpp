@@ -30,7 +30,7 @@ EM_ASYNC_JS(double, animasyon_karesi_bekle, (int yedek_ms), {
 EM_JS(void, kareyi_kaydet, (double t), {
     const k = Module.velkaranKareler || (Module.velkaranKareler = []);
     k.push(t);
-    if (k.length > 3600) k.splice(0, k.length - 3600);
+    if (k.length > 7200) k.splice(0, 3600);  // the last minute or two, trimmed now and then
 });
 
 // Unused on this platform: the beat comes from the browser, not from a counter.

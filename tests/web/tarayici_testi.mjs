@@ -195,6 +195,21 @@ adim("başlık karesi Linux'unkiyle piksel piksel aynı");
 if (process.env.WEB_EKRAN_GORUNTUSU) await sayfa.screenshot({ path: process.env.WEB_EKRAN_GORUNTUSU });
 
 // ---- the walk
+adim("Müzik seç: oyuncunun dosyası oyunun müzik yerine yazılır (bozuk bir MP3: sessizlik, hata yok)");
+{
+  const dosya = join(profil, "bozuk.mp3");
+  writeFileSync(dosya, Buffer.alloc(4096, 0x55));
+  const girdi = await sayfa.$("#muzik-dosyasi");
+  await girdi.uploadFile(dosya);
+  await bekle("dosya oyunun müzik yerinde", () => sayfa.evaluate(() => {
+    try {
+      return Module.FS.stat("/muzik/Oyun Oynarken Dinlenecek Müzikler  Gaza Getiren 2023.mp3").size === 4096;
+    } catch {
+      return false;
+    }
+  }));
+}
+
 adim("Enter: bölüm 1");
 await sayfa.focus("#canvas");
 await tus("Enter");
