@@ -17,10 +17,6 @@ IKILI="$(cd "$(dirname "$IKILI")" && pwd)/$(basename "$IKILI")"
 TEKRAR=${CIKIS_TEKRAR:-25}  # ESC exits under load
 SURE=${E2E_SURE:-20}        # seconds any one expected picture or exit may take
 
-GOK="135,206,250"
-ZEMIN="34,139,34"
-YESIL_DUGME="50,150,50"
-SERIT="139,69,19"
 
 MESGUL_PID=""
 mesgul_durdur() {

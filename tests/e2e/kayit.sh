@@ -12,12 +12,6 @@ IKILI="${1:?kullanım: kayit.sh <velkaran>}"
 . "$(dirname "$0")/x_oturumu.sh"
 
 SURE=${E2E_SURE:-20}
-GOK="135,206,250"
-SERIT="139,69,19"
-ZEMIN="34,139,34"
-YESIL_DUGME="50,150,50"
-SORU_ARKA="20,20,30"
-SORU_PANEL="40,40,70"
 
 basarisiz() {
     OTURUMU_SAKLA=1

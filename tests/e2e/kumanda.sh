@@ -16,14 +16,6 @@ DOKUM="${3:?kullanım: kumanda.sh <velkaran> <sanal kumanda .so> <kayit_dokumu>}
 . "$(dirname "$0")/x_oturumu.sh"
 
 SURE=${E2E_SURE:-20}
-GOK="135,206,250"
-SERIT="139,69,19"
-ZEMIN="34,139,34"
-YESIL_DUGME="50,150,50"
-SORU_ARKA="20,20,30"
-SORU_PANEL="40,40,70"
-SORU_UYARI="255,100,100"
-SIYAH="0,0,0"
 
 # SDL's numbers for the inputs used here.
 A=0; BACK=4; START=6; SAG_X=2; SAG_Y=3

@@ -102,8 +102,6 @@ done
 adim "açılan program: --version"
 [ "$("$PROGRAM" --version)" = "velkaran $SURUM" ] || basarisiz "--version"
 
-GOK="135,206,250"
-BASLIK_KIRMIZI="139,0,0"
 baslik_ekrani() { renkler_uyar 5 505 "$GOK" 5 5 "$GOK" && [ -n "$(satirda_ilk_x 180 "$BASLIK_KIRMIZI")" ]; }
 tam_ekran_baslik() { [ "$(pencere_boyutu)" = "1920x1080" ] && renkler_uyar 1900 1000 "$GOK" 5 5 "$GOK"; }
 baslat() { oyun_baslat "$PROGRAM" "$@" || basarisiz "oyun penceresi açılmadı"; }

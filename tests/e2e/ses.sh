@@ -14,7 +14,6 @@ IKILI="$(cd "$(dirname "$IKILI")" && pwd)/$(basename "$IKILI")"
 . "$(dirname "$0")/x_oturumu.sh"
 
 SURE=${E2E_SURE:-20}
-GOK="135,206,250"
 AYAR="$XDG_CONFIG_HOME/velkaran/ayarlar.ini"
 # No MP3 of a player's may stand in for the game's own music.
 export XDG_DATA_HOME="$OTURUM_DIZINI/veri"

@@ -13,19 +13,6 @@ IKILI="${1:?kullanım: uctan_uca.sh <velkaran>}"
 
 SURE=${E2E_SURE:-20}  # seconds any one expected picture may take to appear
 
-# Colours of the game, as the window shows them.
-GOK="135,206,250"
-SERIT="139,69,19"
-ZEMIN="34,139,34"
-GOVDE="245,245,220"
-BASLIK_KIRMIZI="139,0,0"
-SORU_ARKA="20,20,30"
-SORU_PANEL="40,40,70"
-SIYAH="0,0,0"
-YESIL_DUGME="50,150,50"
-ILERI_DUGME="150,50,50"
-MENU_DUGME="50,50,150"
-EN_BASA_DUGME="150,100,50"
 
 adim() { printf '\n== %s\n' "$*"; }
 basarisiz() {

@@ -4,7 +4,22 @@
 # read pixel by pixel. Source it; it defines functions and a cleanup trap only.
 #
 # Variables it sets: EKRAN (":N"), OTURUM_DIZINI (scratch folder), OYUN_PID, PENCERE,
-# SON_GORUNTU (the last screenshot taken).
+# SON_GORUNTU (the last screenshot taken), and the game's colours below.
+
+# Colours of the game, as the window shows them.
+GOK="135,206,250"
+SERIT="139,69,19"
+ZEMIN="34,139,34"
+GOVDE="245,245,220"
+BASLIK_KIRMIZI="139,0,0"
+SORU_ARKA="20,20,30"
+SORU_PANEL="40,40,70"
+SORU_UYARI="255,100,100"
+SIYAH="0,0,0"
+YESIL_DUGME="50,150,50"
+ILERI_DUGME="150,50,50"
+MENU_DUGME="50,50,150"
+EN_BASA_DUGME="150,100,50"
 
 OTURUM_DIZINI="$(mktemp -d /tmp/velkaran_x.XXXXXX)"
 # Every run its own settings: a full screen or a volume one run chose never reaches the next.

@@ -47,16 +47,6 @@ basarisiz() {
 }
 adim() { printf '\n== %s\n' "$*"; }
 
-GOK="135,206,250"
-SERIT="139,69,19"
-ZEMIN="34,139,34"
-GOVDE="245,245,220"
-BASLIK_KIRMIZI="139,0,0"
-SORU_ARKA="20,20,30"
-SORU_PANEL="40,40,70"
-SIYAH="0,0,0"
-YESIL_DUGME="50,150,50"
-ILERI_DUGME="150,50,50"
 baslik_ekrani() { renkler_uyar 5 505 "$GOK" 5 5 "$GOK" && [ -n "$(satirda_ilk_x 180 "$BASLIK_KIRMIZI")" ]; }
 oyun_ekrani() { renkler_uyar 5 505 "$SERIT" 5 495 "$GOK" 5 520 "$ZEMIN"; }
 sovalye_gorunur() { oyun_ekrani && [ -n "$(satirda_ilk_x 560 "$GOVDE")" ]; }
