@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/sessiz.h"
 
-#include <SDL.h>
 #include <dlfcn.h>
 #include <mpg123.h>
 
@@ -12,17 +11,9 @@ using AlsaHataYakalayici = void (*)(const char* dosya, int satir, const char* is
 
 void alsa_sessiz(const char*, int, const char*, int, const char*, ...) {}
 
-void sdl_sessiz(void*, int, SDL_LogPriority, const char*) {}
-
 }  // namespace
 
-void kutuphane_mesajlarini_sustur() {
-    static bool yapildi = false;
-    if (yapildi) return;
-    yapildi = true;
-    // The game writes nothing through SDL's log; what the libraries put there is not the
-    // player's business.
-    SDL_LogSetOutputFunction(sdl_sessiz, nullptr);
+void platform_kutuphanelerini_sustur() {
     // ALSA lets a program replace its error handler. The library stays loaded for the
     // program's life, so SDL finds the same one, quiet, whether it links or loads ALSA.
     if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY)) {

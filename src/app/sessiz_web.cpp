@@ -1,12 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A browser has no ALSA and SDL_mixer decodes MP3 with its own dr_mp3: SDL's log, which
+// would reach the page's console, is all there is to quiet.
 #include "app/sessiz.h"
 
-#include <SDL.h>
-
-namespace {
-void sdl_sessiz(void*, int, SDL_LogPriority, const char*) {}
-}  // namespace
-
-// In a browser SDL's log goes to the page's console, where a line about a missing audio
-// device or a damaged MP3 would read as the game failing. The game handles both by
-// staying silent.
-void kutuphane_mesajlarini_sustur() { SDL_LogSetOutputFunction(sdl_sessiz, nullptr); }
+void platform_kutuphanelerini_sustur() {}

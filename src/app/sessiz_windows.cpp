@@ -1,16 +1,6 @@
-// Windows has no ALSA and SDL_mixer decodes MP3 with its own dr_mp3, which says nothing;
-// only SDL's log is left to quiet.
-#include <SDL.h>
-
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Windows has no ALSA and SDL_mixer decodes MP3 with its own dr_mp3, which says nothing:
+// SDL's log is all there is to quiet.
 #include "app/sessiz.h"
 
-namespace {
-void sdl_sessiz(void*, int, SDL_LogPriority, const char*) {}
-}  // namespace
-
-void kutuphane_mesajlarini_sustur() {
-    static bool yapildi = false;
-    if (yapildi) return;
-    yapildi = true;
-    SDL_LogSetOutputFunction(sdl_sessiz, nullptr);
-}
+void platform_kutuphanelerini_sustur() {}
