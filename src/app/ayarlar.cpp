@@ -31,6 +31,11 @@ std::string ayar_metni(const Ayarlar& a) {
       << "efekt=" << a.efekt << "\n"
       << "sessiz=" << (a.sessiz ? 1 : 0) << "\n"
       << "tam_ekran=" << (a.tam_ekran ? 1 : 0) << "\n";
+    for (const auto& [bolum, satirlar] : {std::pair{"[tuslar]", &a.tuslar}, std::pair{"[dugmeler]", &a.dugmeler}}) {
+        if (satirlar->empty()) continue;
+        o << "\n" << bolum << "\n";
+        for (const auto& [ad, deger] : *satirlar) o << ad << "=" << deger << "\n";
+    }
     return o.str();
 }
 
@@ -40,6 +45,8 @@ std::optional<Ayarlar> ayar_coz(const std::string& metin) {
     bool baslik = false;
     int bulunan = 0;
     Ayarlar a;
+    // Lines after [tuslar] or [dugmeler] go there as they stand.
+    std::map<std::string, std::string>* bolum = nullptr;
     while (std::getline(in, satir)) {
         if (!satir.empty() && satir.back() == '\r') satir.pop_back();
         if (satir.empty() || satir[0] == '#') continue;
@@ -48,9 +55,17 @@ std::optional<Ayarlar> ayar_coz(const std::string& metin) {
             baslik = true;
             continue;
         }
+        if (satir == "[tuslar]" || satir == "[dugmeler]") {
+            bolum = satir == "[tuslar]" ? &a.tuslar : &a.dugmeler;
+            continue;
+        }
         const auto esit = satir.find('=');
         if (esit == std::string::npos) return std::nullopt;
         const std::string ad = satir.substr(0, esit), deger = satir.substr(esit + 1);
+        if (bolum) {
+            (*bolum)[ad] = deger;
+            continue;
+        }
         int v = 0;
         if (ad == "muzik" && sayi_oku(deger, Ayarlar::EN_FAZLA, v)) {
             a.muzik = v;

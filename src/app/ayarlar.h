@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -12,9 +13,14 @@ struct Ayarlar {
     int efekt = 8;
     bool sessiz = false;
     bool tam_ekran = false;
+    // The [tuslar] and [dugmeler] sections as written: an action's name and the key (or
+    // controller button) the player gave it, one line per action that differs from its
+    // default. What the names mean is the input chain's business, not the file's.
+    std::map<std::string, std::string> tuslar, dugmeler;
 
     bool operator==(const Ayarlar& o) const {
-        return muzik == o.muzik && efekt == o.efekt && sessiz == o.sessiz && tam_ekran == o.tam_ekran;
+        return muzik == o.muzik && efekt == o.efekt && sessiz == o.sessiz && tam_ekran == o.tam_ekran &&
+               tuslar == o.tuslar && dugmeler == o.dugmeler;
     }
     bool operator!=(const Ayarlar& o) const { return !(*this == o); }
 };

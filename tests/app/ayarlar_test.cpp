@@ -46,6 +46,14 @@ TEST(Ayarlar, TheFileRoundTripsAndAnythingElseIsRefused) {
     a.tam_ekran = true;
     ASSERT_TRUE(ayar_coz(ayar_metni(a)));
     EXPECT_EQ(*ayar_coz(ayar_metni(a)), a);
+    a.tuslar = {{"kilic", "G"}, {"ziplama", "Space"}};
+    a.dugmeler = {{"kalkan", "leftshoulder"}};
+    EXPECT_EQ(ayar_metni(a).find("\n[tuslar]\nkilic=G\nziplama=Space\n\n[dugmeler]\nkalkan=leftshoulder\n") !=
+                  std::string::npos,
+              true)
+        << ayar_metni(a);
+    ASSERT_TRUE(ayar_coz(ayar_metni(a)));
+    EXPECT_EQ(*ayar_coz(ayar_metni(a)), a);
     EXPECT_TRUE(ayar_coz("[velkaran]\r\nmuzik=0\r\nefekt=0\r\nsessiz=0\r\ntam_ekran=0\r\n"));
     const char* bozuk[] = {
         "",                                                            // empty
