@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "denetim.h"
@@ -92,6 +93,10 @@ void UretilmisOyuncu::bekle(std::vector<SDL_Event>& p, int) {
 
 // Now and then a volume key, on whatever screen: no screen may take it for anything.
 void UretilmisOyuncu::ses_tusu(std::vector<SDL_Event>& p) {
+    // Without them on request: the volume box stays up for a second of the wall clock, so
+    // two replays of one recording would differ in the frames where it goes.
+    static const bool kapali = std::getenv("VELKARAN_SOAK_SES_TUSU_YOK") != nullptr;
+    if (kapali) return;
     if (std::uniform_real_distribution<double>(0, 1)(ses_zari_) >= 0.003) return;
     static constexpr SDL_Keycode TUSLAR[] = {SDLK_F5, SDLK_F6, SDLK_F7, SDLK_F8, SDLK_F9};
     tek(p, TUSLAR[std::uniform_int_distribution<int>(0, 4)(ses_zari_)], "ses tuşu");

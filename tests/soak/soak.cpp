@@ -322,6 +322,11 @@ int main(int argc, char** argv) {
             }, kaydedici->tuslari_sar([&] { return oyuncu.tuslar(); }));
             ortam.soru_sor = [&] { return c.sor(ortam, &oyuncu); };
             ana_dongu(ortam, [&](int bolum, Ortam& o) { return c.oyna(bolum, o, gozcu, &oyuncu); });
+            // Every session kept for `velkaran --replay` when asked: roads through the whole
+            // game that two builds can be played along and compared frame by frame.
+            if (const char* klasor = std::getenv("VELKARAN_SOAK_KAYITLARI"))
+                kayit_yaz((std::filesystem::path(klasor) / ("oturum-" + std::to_string(c.oturum) + ".velkayit")).string(),
+                          kaydedici->kayit());
             // What the session changed is in the file, whole and readable.
             const AyarOkuma sonra = ayarlari_oku(ayar_dosyasi);
             if (!sonra.uyari.empty()) throw Ihlal("ayar dosyası bozuk kaldı: " + sonra.uyari);
