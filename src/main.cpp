@@ -19,6 +19,7 @@
 #include "app/platform.h"
 #include "app/ses_calar.h"
 #include "app/ses_denetimi.h"
+#include "app/sinyal.h"
 #include "level/seviye.h"
 #include "quiz/soru_ekrani.h"
 #include "quiz/soru_havuzu.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    durdurma_isteklerini_yakala();
+
     // The settings come first: whether the window opens full screen is one of them. A file
     // that cannot be used is one line, and the defaults.
     const std::filesystem::path ayar_klasor = ayar_klasoru();
@@ -51,13 +54,25 @@ int main(int argc, char** argv) {
     // A recording to replay is read whole, and the file to record into is tried, before
     // any window opens: a bad name is one line and status 2.
     std::optional<Kayit> oynatilacak;
+    std::string kayit_sonu;
+    bool kayit_yarim = false;
     KayitBasligi baslik;
+    std::unique_ptr<KayitYazici> kayit_yazici;
     try {
-        if (!secenekler.oynatma.empty()) oynatilacak = kayit_oku(secenekler.oynatma);
+        if (!secenekler.oynatma.empty()) {
+            oynatilacak = kayit_oku(secenekler.oynatma);
+            // A run stopped before its first batch reached the file: nothing to show.
+            if (oynatilacak->parti_sayisi() == 0) {
+                std::fprintf(stderr, "velkaran: %s: kayıtta oynanmış bir şey yok\n", secenekler.oynatma.c_str());
+                return 0;
+            }
+            kayit_sonu = kayit_sonu_metni(*oynatilacak, secenekler.oynatma);
+            kayit_yarim = oynatilacak->son == KayitSonu::yarim;
+        }
         if (!secenekler.kayit.empty()) {
             baslik = yeni_baslik();
             baslik.tam_ekran = tam_ekranda_basla;
-            kayit_yaz(secenekler.kayit, Kayit{baslik, {}});
+            kayit_yazici = std::make_unique<KayitYazici>(secenekler.kayit, baslik);
         }
     } catch (const KayitHatasi& h) {
         std::fprintf(stderr, "velkaran: %s\n", h.what());
@@ -102,9 +117,10 @@ int main(int argc, char** argv) {
         tus_tekrarlarini_kapat();
         Ekran ekran(pencere.yuzey(), yazilar, pencere.sdl());
         SdlGirdi sdl_girdi(pencere.sdl());
+        DurdurmaGirdisi durdurma(sdl_girdi);
         // Controllers are read below the recorder: a recording holds the key events they
         // stood for and replays without them.
-        KumandaGirdi kumanda(sdl_girdi);
+        KumandaGirdi kumanda(durdurma);
 
         std::function<void()> tam_ekran_gec = [&] { pencere.tam_ekran_toggle(ekran); };
         std::function<Tuslar()> tuslar = [&] { return tuslari_birlestir(basili_oklar(), kumanda.oklar()); };
@@ -115,7 +131,7 @@ int main(int argc, char** argv) {
             GENISLIK = oynatilacak->baslik.genislik;
             YUKSEKLIK = oynatilacak->baslik.yukseklik;
             tam_ekran_basla = oynatilacak->baslik.tam_ekran;
-            oynatici = std::make_unique<Oynatici>(std::move(*oynatilacak), sdl_girdi);
+            oynatici = std::make_unique<Oynatici>(std::move(*oynatilacak), durdurma);
             tam_ekran_gec = oynatici->tam_ekran_sar(tam_ekran_gec);
             tuslar = oynatici->tuslar();
             girdi = oynatici.get();
@@ -134,7 +150,8 @@ int main(int argc, char** argv) {
         // Volume keys are read above the replay, so a replay hears what its run heard; it
         // never writes the settings, which are this player's, not the recorded one's.
         SesDenetimi denetim(*girdi, ayar.ayarlar, secenekler.sessiz, oynatici ? std::filesystem::path{} : ayar_dosyasi,
-                            SesHedefleri{[&](int d) { muzik.duzey(d); }, [&](int d) { ses.duzey(d); }});
+                            SesHedefleri{[&](int d) { muzik.duzey(d); }, [&](int d) { ses.duzey(d); }},
+                            !oynatici && ayar_dosyasi.empty());
         denetim.ekran_bagla(&ekran);
         denetim.bos_is_bagla([&] { return ses.bir_tane_hazirla(); });
         bool baslangic = true;
@@ -154,6 +171,7 @@ int main(int argc, char** argv) {
         ortam.soru_sor = [&] { return soruyu_sor(ortam); };
         ortam.ses = &ses;
         kumanda.sahne_bagla(ortam.sahne);
+        if (kaydedici) kaydedici->yaziciya_bagla(kayit_yazici.get(), &ortam.sahne);
         if (tam_ekran_basla) ortam.tam_ekran_toggle();
         baslangic = false;
         ana_dongu(ortam, ana_oyun);
@@ -164,10 +182,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velkaran: %s\n", h.what());
         cikis_kodu = 1;
     }
-    // Written however the run ended: a run that failed is the one worth replaying.
-    if (kaydedici) {
+    // Finished however the run ended: a run that failed is the one worth replaying.
+    if (kaydedici || kayit_yazici) {
         try {
-            kayit_yaz(secenekler.kayit, kaydedici->kayit());
+            if (kaydedici) kaydedici->bitir();
+            // Stopped before the recorder was made (the font missing): the header alone.
+            if (kayit_yazici) kayit_yazici->bitir(0);
         } catch (const KayitHatasi& h) {
             std::fprintf(stderr, "velkaran: %s\n", h.what());
             if (cikis_kodu == 0) cikis_kodu = 1;
@@ -176,6 +196,9 @@ int main(int argc, char** argv) {
     if (oynatici && oynatici->sapti()) {
         std::fprintf(stderr, "velkaran: %s: oynatma kayıttan ayrıldı\n", secenekler.oynatma.c_str());
         if (cikis_kodu == 0) cikis_kodu = 1;
+    } else if (oynatici && oynatici->bitti() && !kayit_sonu.empty()) {
+        std::fprintf(stderr, "velkaran: %s\n", kayit_sonu.c_str());
+        if (kayit_yarim && cikis_kodu == 0) cikis_kodu = 1;
     }
     TTF_Quit();
     SDL_Quit();

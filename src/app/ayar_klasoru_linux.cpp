@@ -12,3 +12,5 @@ std::filesystem::path ayar_klasoru() {
 }
 
 void ayarlar_yazildi() {}
+
+std::string ayar_klasoru_yok_nedeni() { return "ne XDG_CONFIG_HOME ne HOME tanımlı"; }

@@ -5,3 +5,5 @@
 std::filesystem::path ayar_klasoru() { return windows_ayar_klasoru(); }
 
 void ayarlar_yazildi() {}
+
+std::string ayar_klasoru_yok_nedeni() { return "APPDATA tanımlı değil"; }
