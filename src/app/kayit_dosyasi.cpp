@@ -418,6 +418,11 @@ std::string kayit_sonu_metni(const Kayit& kayit, const std::string& ad) {
 // --- writing as the run goes ---------------------------------------------------------
 
 KayitYazici::KayitYazici(const std::string& yol, const KayitBasligi& baslik) : yol_(yol) {
+    // Only a file this start made is taken away again: never one that was there (a
+    // device, someone's file).
+    std::error_code h;
+    const bool vardi = std::filesystem::symlink_status(std::filesystem::u8path(yol), h).type() !=
+                       std::filesystem::file_type::not_found;
     dosya_ = dosya_ac(yol, "wb");
     if (!dosya_) throw KayitHatasi(yol + ": kayıt dosyası yazılamıyor (" + hata_metni() + ")");
     const std::string b = kayit_basligi_bayt(baslik);
@@ -428,7 +433,7 @@ KayitYazici::KayitYazici(const std::string& yol, const KayitBasligi& baslik) : y
         const std::string neden = hata_metni();
         std::fclose(dosya_);
         dosya_ = nullptr;
-        dosya_sil(yol);
+        if (!vardi) dosya_sil(yol);
         throw KayitHatasi(yol + ": kayıt dosyası yazılamadı (" + neden + ")");
     }
 }
