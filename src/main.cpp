@@ -19,6 +19,7 @@
 #include "app/platform.h"
 #include "app/ses_calar.h"
 #include "app/ses_denetimi.h"
+#include "app/sessiz.h"
 #include "app/sinyal.h"
 #include "level/seviye.h"
 #include "quiz/soru_ekrani.h"
@@ -82,9 +83,11 @@ int main(int argc, char** argv) {
     // We draw in software on the window surface; presenting it through a GL texture only
     // loads a GL stack at start-up and costs a copy every frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // A TERM or Ctrl+C from outside ends the program instead of posing as a window close,
-    // which the quiz and play would swallow.
+    // TERM and Ctrl+C are the game's own (durdurma_isteklerini_yakala): SDL's would make
+    // them a single window close, which the quiz and play would swallow.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Before the video starts: a library that cannot reach a display says so on its own.
+    kutuphane_mesajlarini_sustur();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "velkaran: SDL başlatılamadı: %s\n", SDL_GetError());
         return 1;
