@@ -10,6 +10,10 @@
 // APPDATA): the settings then live only for the run.
 std::filesystem::path ayar_klasoru();
 
+// Where the settings file is, as this platform's player writes it: one indented line for
+// the usage.
+std::string ayar_yeri_metni();
+
 // Why ayar_klasoru() gave nothing, in this platform's words.
 std::string ayar_klasoru_yok_nedeni();
 

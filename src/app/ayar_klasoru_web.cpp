@@ -39,3 +39,5 @@ std::filesystem::path ayar_klasoru() { return std::filesystem::u8path(web_ayar_k
 void ayarlar_yazildi() { web_ayar_kaydet(); }
 
 std::string ayar_klasoru_yok_nedeni() { return "tarayıcı bir depolama alanı vermedi"; }
+
+std::string ayar_yeri_metni() { return "  tarayıcının bu sayfa için ayırdığı depoda (IndexedDB)\n"; }

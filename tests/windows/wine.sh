@@ -86,12 +86,15 @@ wine_calistir --help
 [ "$KOD" -eq 0 ] || basarisiz "--help: çıkış kodu $KOD"
 [ -s "$D/hata" ] && basarisiz "--help: stderr boş değil"
 for parca in "Kullanım: velkaran" "--replay DOSYA" "Oyun Oynarken Dinlenecek Müzikler  Gaza Getiren 2023.mp3" \
-             "velkaran.exe'nin yanındaki assets\\" "%APPDATA%\\velkaran\\assets\\"; do
+             "velkaran.exe'nin yanındaki assets\\" "%APPDATA%\\velkaran\\assets\\" \
+             "  %APPDATA%\\velkaran\\ayarlar.ini"; do
     grep -qF -- "$parca" "$D/out.lf" || basarisiz "--help: \"$parca\" yok"
 done
 grep -q "XDG_DATA_HOME" "$D/out.lf" && basarisiz "--help Windows'ta Linux'un müzik klasörlerini sayıyor"
-# Apart from the music places the usage is the Linux build's, word for word.
-diff <("$LINUX" --help | grep -v '^  [0-9]\. ') <(grep -v '^  [0-9]\. ' "$D/out.lf") >"$D/fark" ||
+grep -q "XDG_CONFIG_HOME" "$D/out.lf" && basarisiz "--help Windows'ta Linux'un ayar yerini gösteriyor"
+# Apart from the music places and the settings file's the usage is the Linux build's, word for word.
+yerler='^  [0-9]\. |^  .*ayarlar\.ini'
+diff <("$LINUX" --help | grep -Ev "$yerler") <(grep -Ev "$yerler" "$D/out.lf") >"$D/fark" ||
     basarisiz "--help Linux'unkinden ayrılıyor: $(cat "$D/fark")"
 wine_calistir --yok
 [ "$KOD" -eq 2 ] || basarisiz "--yok: çıkış kodu $KOD, 2 beklendi"
