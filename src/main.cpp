@@ -12,6 +12,7 @@
 
 #include "app/ayar_klasoru.h"
 #include "app/ayarlar.h"
+#include "app/hata_kutusu.h"
 #include "app/kayit.h"
 #include "app/komut_satiri.h"
 #include "app/kumanda.h"
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
             kayit_yazici = std::make_unique<KayitYazici>(secenekler.kayit, baslik);
         }
     } catch (const KayitHatasi& h) {
-        std::fprintf(stderr, "velkaran: %s\n", h.what());
+        baslatma_hatasi(h.what());
         return 2;
     }
 
@@ -89,13 +90,13 @@ int main(int argc, char** argv) {
     // Before the video starts: a library that cannot reach a display says so on its own.
     kutuphane_mesajlarini_sustur();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-        std::fprintf(stderr, "velkaran: SDL başlatılamadı: %s\n", SDL_GetError());
+        baslatma_hatasi(std::string("SDL başlatılamadı: ") + SDL_GetError());
         return 1;
     }
     const std::string ekran_yok = ekran_yok_mesaji(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"),
                                                    std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
     if (!ekran_yok.empty()) {
-        std::fprintf(stderr, "velkaran: %s\n", ekran_yok.c_str());
+        baslatma_hatasi(ekran_yok);
         SDL_Quit();
         return 1;
     }
@@ -179,10 +180,10 @@ int main(int argc, char** argv) {
         baslangic = false;
         ana_dongu(ortam, ana_oyun);
     } catch (const FontHatasi& h) {
-        std::fprintf(stderr, "velkaran: %s\n", h.what());
+        baslatma_hatasi(h.what());
         cikis_kodu = 2;
     } catch (const std::exception& h) {
-        std::fprintf(stderr, "velkaran: %s\n", h.what());
+        baslatma_hatasi(h.what());
         cikis_kodu = 1;
     }
     // Finished however the run ended: a run that failed is the one worth replaying.

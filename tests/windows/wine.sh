@@ -68,8 +68,11 @@ unzip -q "$ZIP" -d "$OYUN_KLASORU" || basarisiz "zip açılamadı"
 EXE="$(ls "$OYUN_KLASORU"/velkaran-*/velkaran.exe 2>/dev/null | head -n1)"
 [ -n "$EXE" ] || basarisiz "zip'te velkaran-*/velkaran.exe yok"
 KLASOR="$(dirname "$EXE")"
-for f in SDL2.dll SDL2_ttf.dll SDL2_mixer.dll FreeSansBold.ttf BENIOKU.txt assets lisanslar; do
-    [ -e "$KLASOR/$f" ] || basarisiz "zip'te $f yok"
+for f in SDL2.dll SDL2_ttf.dll SDL2_mixer.dll FreeSansBold.ttf BENIOKU.txt assets \
+         lisanslar/GPL-3.0.txt lisanslar/Velkaran.txt lisanslar/FreeFont.txt lisanslar/SDL2.txt \
+         lisanslar/SDL2_ttf.txt lisanslar/SDL2_mixer.txt lisanslar/FreeType.txt lisanslar/dr_mp3.txt \
+         lisanslar/stb_vorbis.txt kaynak/velkaran-*-kaynak.tar.gz; do
+    compgen -G "$KLASOR/$f" >/dev/null || basarisiz "zip'te $f yok"
 done
 echo "   $(basename "$KLASOR"): $(cd "$KLASOR" && ls | tr '\n' ' ')"
 
@@ -100,11 +103,20 @@ wine_calistir --yok
 [ "$KOD" -eq 2 ] || basarisiz "--yok: çıkış kodu $KOD, 2 beklendi"
 grep -qF "velkaran: bilinmeyen seçenek: --yok" "$D/hata" || basarisiz "--yok: hata satırı yok"
 
-adim "yazı tipi yoksa: tek satır, çıkış kodu 2"
+adim "yazı tipi yoksa: Türkçe bir ileti kutusu, stderr'de tek satır, çıkış kodu 2"
 mv "$KLASOR/FreeSansBold.ttf" "$D/"
-wine_calistir
+# The box carries the game's name as its title; Return closes it, and only then the game ends.
+wine "$EXE" >"$D/out" 2>"$D/hata" </dev/null &
+OYUN_PID=$!
+pencere_bekle "$SURE" || basarisiz "yazı tipi yokken ileti kutusu açılmadı"
+sleep 0.5
+kill -0 "$OYUN_PID" 2>/dev/null || basarisiz "ileti kutusu kapatılmadan oyun bitti"
+tus Return
+oyun_bitisini_bekle "$SURE" || basarisiz "ileti kutusu Return ile kapanmadı"
+KOD=$OYUN_KODU
 mv "$D/FreeSansBold.ttf" "$KLASOR/"
 [ "$KOD" -eq 2 ] || basarisiz "yazı tipi yokken çıkış kodu $KOD, 2 beklendi"
+grep -q "Tümünü ayıkla" "$D/hata" || basarisiz "yazı tipi yokken Windows'ta ne yapılacağı yazmıyor: $(cat "$D/hata")"
 [ "$(tr -d '\r' <"$D/hata" | wc -l)" -eq 1 ] && grep -q "^velkaran: FreeSansBold bulunamadı" "$D/hata" ||
     basarisiz "yazı tipi yokken stderr: $(cat "$D/hata")"
 echo "   $(tr -d '\r' <"$D/hata" | cut -c1-100)…"
