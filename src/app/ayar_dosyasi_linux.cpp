@@ -28,7 +28,8 @@ std::string neden(int e) {
         case EACCES:
         case EPERM: return "izin yok";
         case EROFS: return "salt okunur bir dosya sistemi";
-        case ENOTDIR: return "yolda klasör yerine bir dosya var";
+        case ENOTDIR:
+        case EEXIST: return "yolda klasör yerine bir dosya var";
         case ELOOP: return "bir bağlantı, dosya değil";
         case EISDIR: return "bir klasör, dosya değil";
         case ENAMETOOLONG: return "yol çok uzun";
