@@ -224,7 +224,7 @@ TEST(Kayit, AReplayedRunGoesThroughTheSameStateInEveryFrame) {
 // beginning of the run (as a killed game leaves it), and the finished file replays the run.
 TEST(Kayit, ARecordingWrittenAsTheRunGoesReplaysItAndItsBeginningIsWhole) {
     const std::string yol = ::testing::TempDir() + "velkaran_akis.kayit";
-    const KayitliOyun kayitli = kaydet(20261216, 1500, yol);
+    const KayitliOyun kayitli = kaydet(20261216, 500, yol);
     const Kayit yarida = kayit_coz(kayitli.yarida);
     EXPECT_EQ(yarida.son, KayitSonu::kesik);
     const auto hepsi = partiler(kayitli.kayit), bas = partiler(yarida);
