@@ -9,7 +9,11 @@ add_custom_command(OUTPUT ${velkaran_simge}
                            -define icon:auto-resize=256,48,32,16 ${velkaran_simge}
                    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/dist/velkaran.svg)
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/dist/windows/velkaran.rc.in velkaran.rc @ONLY)
-set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/velkaran.rc PROPERTIES OBJECT_DEPENDS ${velkaran_simge})
+# Per-monitor DPI awareness, the UTF-8 code page, long paths and the Windows versions the
+# game knows, read by Windows before the program starts.
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/dist/windows/velkaran.manifest velkaran.manifest @ONLY)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/velkaran.rc PROPERTIES OBJECT_DEPENDS
+                            "${velkaran_simge};${CMAKE_CURRENT_BINARY_DIR}/velkaran.manifest")
 target_sources(velkaran PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/velkaran.rc)
 
 set_target_properties(velkaran PROPERTIES WIN32_EXECUTABLE ON)

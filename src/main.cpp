@@ -12,6 +12,7 @@
 
 #include "app/ayar_klasoru.h"
 #include "app/ayarlar.h"
+#include "app/hata_kutusu.h"
 #include "app/kayit.h"
 #include "app/komut_satiri.h"
 #include "app/kumanda.h"
@@ -19,6 +20,8 @@
 #include "app/platform.h"
 #include "app/ses_calar.h"
 #include "app/ses_denetimi.h"
+#include "app/sessiz.h"
+#include "app/sinyal.h"
 #include "level/seviye.h"
 #include "quiz/soru_ekrani.h"
 #include "quiz/soru_havuzu.h"
@@ -40,6 +43,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    durdurma_isteklerini_yakala();
+
     // The settings come first: whether the window opens full screen is one of them. A file
     // that cannot be used is one line, and the defaults.
     const std::filesystem::path ayar_klasor = ayar_klasoru();
@@ -51,33 +56,47 @@ int main(int argc, char** argv) {
     // A recording to replay is read whole, and the file to record into is tried, before
     // any window opens: a bad name is one line and status 2.
     std::optional<Kayit> oynatilacak;
+    std::string kayit_sonu;
+    bool kayit_yarim = false;
     KayitBasligi baslik;
+    std::unique_ptr<KayitYazici> kayit_yazici;
     try {
-        if (!secenekler.oynatma.empty()) oynatilacak = kayit_oku(secenekler.oynatma);
+        if (!secenekler.oynatma.empty()) {
+            oynatilacak = kayit_oku(secenekler.oynatma);
+            // A run stopped before its first batch reached the file: nothing to show.
+            if (oynatilacak->parti_sayisi() == 0) {
+                std::fprintf(stderr, "velkaran: %s: kayıtta oynanmış bir şey yok\n", secenekler.oynatma.c_str());
+                return 0;
+            }
+            kayit_sonu = kayit_sonu_metni(*oynatilacak, secenekler.oynatma);
+            kayit_yarim = oynatilacak->son == KayitSonu::yarim;
+        }
         if (!secenekler.kayit.empty()) {
             baslik = yeni_baslik();
             baslik.tam_ekran = tam_ekranda_basla;
-            kayit_yaz(secenekler.kayit, Kayit{baslik, {}});
+            kayit_yazici = std::make_unique<KayitYazici>(secenekler.kayit, baslik);
         }
     } catch (const KayitHatasi& h) {
-        std::fprintf(stderr, "velkaran: %s\n", h.what());
+        baslatma_hatasi(h.what());
         return 2;
     }
 
     // We draw in software on the window surface; presenting it through a GL texture only
     // loads a GL stack at start-up and costs a copy every frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // A TERM or Ctrl+C from outside ends the program instead of posing as a window close,
-    // which the quiz and play would swallow.
+    // TERM and Ctrl+C are the game's own (durdurma_isteklerini_yakala): SDL's would make
+    // them a single window close, which the quiz and play would swallow.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Before the video starts: a library that cannot reach a display says so on its own.
+    kutuphane_mesajlarini_sustur();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-        std::fprintf(stderr, "velkaran: SDL başlatılamadı: %s\n", SDL_GetError());
+        baslatma_hatasi(std::string("SDL başlatılamadı: ") + SDL_GetError());
         return 1;
     }
     const std::string ekran_yok = ekran_yok_mesaji(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"),
                                                    std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
     if (!ekran_yok.empty()) {
-        std::fprintf(stderr, "velkaran: %s\n", ekran_yok.c_str());
+        baslatma_hatasi(ekran_yok);
         SDL_Quit();
         return 1;
     }
@@ -102,9 +121,10 @@ int main(int argc, char** argv) {
         tus_tekrarlarini_kapat();
         Ekran ekran(pencere.yuzey(), yazilar, pencere.sdl());
         SdlGirdi sdl_girdi(pencere.sdl());
+        DurdurmaGirdisi durdurma(sdl_girdi);
         // Controllers are read below the recorder: a recording holds the key events they
         // stood for and replays without them.
-        KumandaGirdi kumanda(sdl_girdi);
+        KumandaGirdi kumanda(durdurma);
 
         std::function<void()> tam_ekran_gec = [&] { pencere.tam_ekran_toggle(ekran); };
         std::function<Tuslar()> tuslar = [&] { return tuslari_birlestir(basili_oklar(), kumanda.oklar()); };
@@ -115,7 +135,7 @@ int main(int argc, char** argv) {
             GENISLIK = oynatilacak->baslik.genislik;
             YUKSEKLIK = oynatilacak->baslik.yukseklik;
             tam_ekran_basla = oynatilacak->baslik.tam_ekran;
-            oynatici = std::make_unique<Oynatici>(std::move(*oynatilacak), sdl_girdi);
+            oynatici = std::make_unique<Oynatici>(std::move(*oynatilacak), durdurma);
             tam_ekran_gec = oynatici->tam_ekran_sar(tam_ekran_gec);
             tuslar = oynatici->tuslar();
             girdi = oynatici.get();
@@ -134,7 +154,8 @@ int main(int argc, char** argv) {
         // Volume keys are read above the replay, so a replay hears what its run heard; it
         // never writes the settings, which are this player's, not the recorded one's.
         SesDenetimi denetim(*girdi, ayar.ayarlar, secenekler.sessiz, oynatici ? std::filesystem::path{} : ayar_dosyasi,
-                            SesHedefleri{[&](int d) { muzik.duzey(d); }, [&](int d) { ses.duzey(d); }});
+                            SesHedefleri{[&](int d) { muzik.duzey(d); }, [&](int d) { ses.duzey(d); }},
+                            !oynatici && ayar_dosyasi.empty());
         denetim.ekran_bagla(&ekran);
         denetim.bos_is_bagla([&] { return ses.bir_tane_hazirla(); });
         bool baslangic = true;
@@ -154,20 +175,23 @@ int main(int argc, char** argv) {
         ortam.soru_sor = [&] { return soruyu_sor(ortam); };
         ortam.ses = &ses;
         kumanda.sahne_bagla(ortam.sahne);
+        if (kaydedici) kaydedici->yaziciya_bagla(kayit_yazici.get(), &ortam.sahne);
         if (tam_ekran_basla) ortam.tam_ekran_toggle();
         baslangic = false;
         ana_dongu(ortam, ana_oyun);
     } catch (const FontHatasi& h) {
-        std::fprintf(stderr, "velkaran: %s\n", h.what());
+        baslatma_hatasi(h.what());
         cikis_kodu = 2;
     } catch (const std::exception& h) {
-        std::fprintf(stderr, "velkaran: %s\n", h.what());
+        baslatma_hatasi(h.what());
         cikis_kodu = 1;
     }
-    // Written however the run ended: a run that failed is the one worth replaying.
-    if (kaydedici) {
+    // Finished however the run ended: a run that failed is the one worth replaying.
+    if (kaydedici || kayit_yazici) {
         try {
-            kayit_yaz(secenekler.kayit, kaydedici->kayit());
+            if (kaydedici) kaydedici->bitir();
+            // Stopped before the recorder was made (the font missing): the header alone.
+            if (kayit_yazici) kayit_yazici->bitir(0);
         } catch (const KayitHatasi& h) {
             std::fprintf(stderr, "velkaran: %s\n", h.what());
             if (cikis_kodu == 0) cikis_kodu = 1;
@@ -176,6 +200,9 @@ int main(int argc, char** argv) {
     if (oynatici && oynatici->sapti()) {
         std::fprintf(stderr, "velkaran: %s: oynatma kayıttan ayrıldı\n", secenekler.oynatma.c_str());
         if (cikis_kodu == 0) cikis_kodu = 1;
+    } else if (oynatici && oynatici->bitti() && !kayit_sonu.empty()) {
+        std::fprintf(stderr, "velkaran: %s\n", kayit_sonu.c_str());
+        if (kayit_yarim && cikis_kodu == 0) cikis_kodu = 1;
     }
     TTF_Quit();
     SDL_Quit();

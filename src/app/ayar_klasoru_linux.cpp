@@ -12,3 +12,7 @@ std::filesystem::path ayar_klasoru() {
 }
 
 void ayarlar_yazildi() {}
+
+std::string ayar_klasoru_yok_nedeni() { return "ne XDG_CONFIG_HOME ne HOME tanımlı"; }
+
+std::string ayar_yeri_metni() { return "  $XDG_CONFIG_HOME/velkaran/ayarlar.ini (tanımsızsa ~/.config/velkaran/ayarlar.ini)\n"; }

@@ -37,3 +37,7 @@ void web_ayar_kaydet() { ayar_klasorunu_yaz(); }
 std::filesystem::path ayar_klasoru() { return std::filesystem::u8path(web_ayar_klasoru()); }
 
 void ayarlar_yazildi() { web_ayar_kaydet(); }
+
+std::string ayar_klasoru_yok_nedeni() { return "tarayıcı bir depolama alanı vermedi"; }
+
+std::string ayar_yeri_metni() { return "  tarayıcının bu sayfa için ayırdığı depoda (IndexedDB)\n"; }

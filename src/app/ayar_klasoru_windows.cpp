@@ -5,3 +5,7 @@
 std::filesystem::path ayar_klasoru() { return windows_ayar_klasoru(); }
 
 void ayarlar_yazildi() {}
+
+std::string ayar_klasoru_yok_nedeni() { return "APPDATA tanımlı değil"; }
+
+std::string ayar_yeri_metni() { return "  %APPDATA%\\velkaran\\ayarlar.ini\n"; }

@@ -1,7 +1,9 @@
 // The settings the game remembers between runs: the two volumes, mute, and whether it was
-// last in full screen. A small text file, written whole and only when something changed.
+// last in full screen. A small text file the player may edit too; the game changes in it
+// only what it changed itself.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -29,18 +31,41 @@ inline const char* const AYAR_DOSYASI = "ayarlar.ini";
 
 // The file's text for `a`.
 std::string ayar_metni(const Ayarlar& a);
-// The settings in `metin`; nothing when it is not a settings file of ours (any line we do
-// not know, a value out of range, a missing key).
+// The settings in `metin`; nothing when it is not a settings file of ours (no [velkaran]
+// at its head, or a line that is neither a comment, a section nor key=value). Within one of
+// ours, keys we do not know are passed over, and a missing, doubled or bad key is its default.
 std::optional<Ayarlar> ayar_coz(const std::string& metin);
+
+struct AyarCozumu {
+    std::optional<Ayarlar> ayarlar;
+    // The keys that got their default because the file gave them twice or with a value out
+    // of range, as one line; empty when none did.
+    std::string sorun;
+};
+AyarCozumu ayar_coz_ayrintili(const std::string& metin);
+
+// `eski` (the file as it is now) with every key that differs between `onceki` and `simdi`
+// set as in `simdi`, a key gone from a section taken out, and every other line (comments,
+// keys of other versions, BOM and line ends) as it was. A text that is not ours gives
+// ayar_metni(simdi).
+std::string ayar_birlestir(const std::string& eski, const Ayarlar& onceki, const Ayarlar& simdi);
+
+// The most a settings file of ours can be; anything larger is not read.
+inline constexpr std::size_t AYAR_SINIRI = 4096;
 
 struct AyarOkuma {
     Ayarlar ayarlar;
-    // One line for stderr when the file was there but could not be used; empty otherwise
-    // (no file is no fault: the defaults).
+    // One line for stderr when the file was there but could not be used (or some of its
+    // keys could not); empty otherwise (no file is no fault: the defaults).
     std::string uyari;
 };
 AyarOkuma ayarlari_oku(const std::filesystem::path& dosya);
 
-// Writes `a` to `dosya` through a temporary file in the same folder and a rename, making the
-// folder if needed, so a crash never leaves half a file. Empty on success, else one line.
+// Changes in `dosya` what this copy of the game changed since it last knew the file as
+// `onceki`, and nothing else, so that two copies never undo each other's keys: the file is
+// read again under a lock, merged, and replaced through a temporary file of its own and a
+// rename. The folder is made if needed. Empty on success, else one line saying why (the
+// old file then stays as it was). An empty `dosya` means there is nowhere to keep settings.
+std::string ayarlari_yaz(const std::filesystem::path& dosya, const Ayarlar& onceki, const Ayarlar& simdi);
+// The same with `onceki` as the file is now: the file ends up holding `a`.
 std::string ayarlari_yaz(const std::filesystem::path& dosya, const Ayarlar& a);

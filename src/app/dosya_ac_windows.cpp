@@ -1,5 +1,6 @@
 #include "app/dosya_ac.h"
 
+#include <io.h>
 #include <windows.h>
 
 #include <cerrno>
@@ -26,4 +27,11 @@ std::FILE* dosya_ac(const std::string& yol, const char* kip) {
         return nullptr;
     }
     return _wfopen(w.c_str(), k.c_str());
+}
+
+bool dosyayi_diske_yaz(std::FILE* dosya) { return _commit(_fileno(dosya)) == 0; }
+
+void dosya_sil(const std::string& yol) {
+    const std::wstring w = genis(yol);
+    if (!w.empty()) _wremove(w.c_str());
 }

@@ -67,12 +67,64 @@ void Kaydedici::topla(std::vector<SDL_Event>& parti) {
     const std::size_t bas = parti.size();
     ic_.topla(parti);
     parti_ekle(parti, bas);
+    parti_bitti();
 }
 
 void Kaydedici::bekle(std::vector<SDL_Event>& parti, int ms) {
     const std::size_t bas = parti.size();
     ic_.bekle(parti, ms);
     parti_ekle(parti, bas);
+    parti_bitti();
+}
+
+void Kaydedici::yaziciya_bagla(KayitYazici* yazici, const Sahne* sahne) {
+    yazici_ = yazici;
+    sahne_ = sahne;
+    if (sahne_) son_sahne_ = *sahne_;
+    son_bosaltma_ = SDL_GetTicks();
+}
+
+void Kaydedici::aktar(bool hepsi) {
+    const auto& ogeler = kayit_.ogeler;
+    while (yazilan_oge_ < ogeler.size()) {
+        const KayitOgesi& o = ogeler[yazilan_oge_];
+        const bool sonuncu = yazilan_oge_ + 1 == ogeler.size();
+        if (o.tur != KayitOgesi::bos) {
+            yazici_->ekle(kayit_ogesi_bayt(o));
+        } else {
+            // A run of empty batches still going is handed over in parts when it must be:
+            // the reader adds them up.
+            if (sonuncu && !hepsi) break;
+            if (o.bos_sayisi > yazilan_bos_) {
+                KayitOgesi parca;
+                parca.tur = KayitOgesi::bos;
+                parca.bos_sayisi = o.bos_sayisi - yazilan_bos_;
+                yazici_->ekle(kayit_ogesi_bayt(parca));
+                yazilan_bos_ = o.bos_sayisi;
+            }
+            if (sonuncu) break;
+        }
+        ++yazilan_oge_;
+        yazilan_bos_ = 0;
+    }
+    if (hepsi) yazici_->bosalt();
+}
+
+void Kaydedici::parti_bitti() {
+    if (!yazici_) return;
+    const Uint32 simdi = SDL_GetTicks();
+    const bool sahne_degisti = sahne_ && *sahne_ != son_sahne_;
+    if (sahne_) son_sahne_ = *sahne_;
+    const bool vakit = simdi - son_bosaltma_ >= 1000;
+    if (vakit || sahne_degisti) son_bosaltma_ = simdi;
+    aktar(vakit || sahne_degisti);
+}
+
+void Kaydedici::bitir() {
+    if (!yazici_) return;
+    aktar(true);
+    yazici_->bitir(kayit_.parti_sayisi());
+    yazici_ = nullptr;
 }
 
 std::function<Tuslar()> Kaydedici::tuslari_sar(std::function<Tuslar()> ic) {

@@ -12,6 +12,9 @@
 //                              2 up, 3 down)
 //   'E' i32 w, i32 h, u8 full, u8 failed   what a full-screen switch gave
 //   'S' u64 batches            the end: how many batches the run took
+// The file is written as the run goes, record by record; a run that never ended cleanly
+// (killed, crashed, the power gone) leaves a file without the end record, which replays
+// up to its last whole record. A run of empty batches may be split over several 'B's.
 // An event is its u32 type and the fields the game reads for that type: keys (state,
 // repeat, scancode, sym, mod), mouse buttons (button, state, clicks, x, y) and window
 // events (event, data1, data2). Other kinds keep their type only; the game ignores them.
@@ -20,6 +23,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -63,9 +67,17 @@ struct KayitOgesi {
     KayitliBoyut ekran;              // boyut
 };
 
+// How a file ended.
+enum class KayitSonu {
+    tam,     // with its end record
+    kesik,   // cut between two records: every batch in it is whole
+    yarim,   // cut inside a record, which was left out
+};
+
 struct Kayit {
     KayitBasligi baslik;
     std::vector<KayitOgesi> ogeler;
+    KayitSonu son = KayitSonu::tam;
     // Every batch the run took, empty ones included.
     std::uint64_t parti_sayisi() const;
 };
@@ -80,9 +92,40 @@ void tohumlari_uygula(const KayitBasligi& baslik);
 // format's limits or beyond what the bytes can hold are refused before anything is
 // allocated for them.
 std::string kayit_bayt(const Kayit& kayit);
+std::string kayit_basligi_bayt(const KayitBasligi& baslik);
+std::string kayit_ogesi_bayt(const KayitOgesi& oge);
 Kayit kayit_coz(const std::string& bayt, const std::string& ad = "kayıt");
 Kayit kayit_oku(const std::string& yol);
 void kayit_yaz(const std::string& yol, const Kayit& kayit);
+// One line for the end of a replay of a file that did not end whole; empty for one that did.
+std::string kayit_sonu_metni(const Kayit& kayit, const std::string& ad);
+
+// A recording file written as the run goes. Records are buffered and handed to the
+// system when bosalt() is called; bitir() adds the end record and puts the file on the
+// disk. Destroyed without bitir() (an exception on the way out), the file keeps what was
+// handed over, as a crash would leave it.
+class KayitYazici {
+public:
+    // Creates the file and writes the header through to the system; a file that cannot
+    // take it is removed again and KayitHatasi thrown, so a failed start leaves nothing.
+    KayitYazici(const std::string& yol, const KayitBasligi& baslik);
+    ~KayitYazici();
+    KayitYazici(const KayitYazici&) = delete;
+    KayitYazici& operator=(const KayitYazici&) = delete;
+
+    void ekle(const std::string& bayt);
+    // A failure is kept for bitir() to report: the game plays on, and the file holds
+    // what reached it.
+    void bosalt();
+    void bitir(std::uint64_t parti_sayisi);
+
+private:
+    std::string yol_;
+    std::FILE* dosya_ = nullptr;
+    std::string tampon_;
+    bool hata_ = false;
+    std::string neden_;
+};
 
 // Records what `ic` hands to the game. Every topla and bekle call is one batch, an
 // empty one included, so batch N of the replay is the answer to call N.
@@ -99,11 +142,27 @@ public:
 
     const Kayit& kayit() const { return kayit_; }
 
+    // Writes the run into `yazici` as it goes: each record as it is complete, handed to
+    // the system at least every second and whenever the screen changes (`sahne`).
+    void yaziciya_bagla(KayitYazici* yazici, const Sahne* sahne);
+    // Everything left and the end record; the file is then whole and on the disk.
+    void bitir();
+
 private:
     void parti_ekle(const std::vector<SDL_Event>& parti, std::size_t bas);
+    // Hands what is complete to the writer; with `hepsi`, a run of empty batches still
+    // going too, and the writer's buffer to the system.
+    void aktar(bool hepsi);
+    void parti_bitti();
     Girdi& ic_;
     Kayit kayit_;
     Tuslar son_oklar_{};
+    KayitYazici* yazici_ = nullptr;
+    const Sahne* sahne_ = nullptr;
+    Sahne son_sahne_ = Sahne::baslik;
+    Uint32 son_bosaltma_ = 0;
+    std::size_t yazilan_oge_ = 0;     // items handed over whole
+    std::uint32_t yazilan_bos_ = 0;   // of the item after them, empty batches already handed over
 };
 
 // Plays a recording back: call N gets batch N at once, without waiting; held arrows and

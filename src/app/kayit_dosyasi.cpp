@@ -121,7 +121,12 @@ public:
     std::size_t kalan() const { return b_.size() - i_; }
     bool bitti() const { return i_ == b_.size(); }
 
+    // Thrown instead of the error while the records are read, where a cut is a run
+    // that ended uncleanly rather than a damaged file.
+    struct Kesik {};
+    void kesik_firlat(bool b) { kesik_firlat_ = b; }
     [[noreturn]] void kesik() const {
+        if (kesik_firlat_) throw Kesik{};
         throw KayitHatasi(ad_ + ": kayıt yarıda kesilmiş (" + std::to_string(b_.size()) + " bayt)");
     }
     [[noreturn]] void bozuk(const std::string& neden) const {
@@ -154,6 +159,7 @@ private:
     std::string_view b_;
     const std::string& ad_;
     std::size_t i_ = 0;
+    bool kesik_firlat_ = false;
 };
 
 SDL_Event olay_oku(Okuyucu& o) {
@@ -205,34 +211,50 @@ std::uint64_t Kayit::parti_sayisi() const {
     return n;
 }
 
-std::string kayit_bayt(const Kayit& k) {
+std::string kayit_basligi_bayt(const KayitBasligi& baslik) {
     std::string b(SIHIR, sizeof SIHIR);
     yaz16(b, KAYIT_SURUMU);
-    yaz32(b, k.baslik.rastgele_tohum);
-    yaz32(b, k.baslik.soru_tohumu);
-    yaz_int(b, k.baslik.genislik);
-    yaz_int(b, k.baslik.yukseklik);
-    yaz8(b, k.baslik.tam_ekran);
-    for (const KayitOgesi& o : k.ogeler) {
-        yaz8(b, o.tur);
-        switch (o.tur) {
-            case KayitOgesi::parti:
-                yaz32(b, static_cast<std::uint32_t>(o.olaylar.size()));
-                for (const SDL_Event& e : o.olaylar) olay_yaz(b, e);
-                break;
-            case KayitOgesi::bos: yaz32(b, o.bos_sayisi); break;
-            case KayitOgesi::tuslar: yaz8(b, ok_bitleri(o.oklar)); break;
-            case KayitOgesi::boyut:
-                yaz_int(b, o.ekran.genislik);
-                yaz_int(b, o.ekran.yukseklik);
-                yaz8(b, o.ekran.tam_ekran);
-                yaz8(b, o.ekran.hata);
-                break;
-        }
-    }
-    yaz8(b, SON);
-    yaz64(b, k.parti_sayisi());
+    yaz32(b, baslik.rastgele_tohum);
+    yaz32(b, baslik.soru_tohumu);
+    yaz_int(b, baslik.genislik);
+    yaz_int(b, baslik.yukseklik);
+    yaz8(b, baslik.tam_ekran);
     return b;
+}
+
+std::string kayit_ogesi_bayt(const KayitOgesi& o) {
+    std::string b;
+    yaz8(b, o.tur);
+    switch (o.tur) {
+        case KayitOgesi::parti:
+            yaz32(b, static_cast<std::uint32_t>(o.olaylar.size()));
+            for (const SDL_Event& e : o.olaylar) olay_yaz(b, e);
+            break;
+        case KayitOgesi::bos: yaz32(b, o.bos_sayisi); break;
+        case KayitOgesi::tuslar: yaz8(b, ok_bitleri(o.oklar)); break;
+        case KayitOgesi::boyut:
+            yaz_int(b, o.ekran.genislik);
+            yaz_int(b, o.ekran.yukseklik);
+            yaz8(b, o.ekran.tam_ekran);
+            yaz8(b, o.ekran.hata);
+            break;
+    }
+    return b;
+}
+
+namespace {
+std::string son_bayt(std::uint64_t parti_sayisi) {
+    std::string b;
+    yaz8(b, SON);
+    yaz64(b, parti_sayisi);
+    return b;
+}
+}  // namespace
+
+std::string kayit_bayt(const Kayit& k) {
+    std::string b = kayit_basligi_bayt(k.baslik);
+    for (const KayitOgesi& o : k.ogeler) b += kayit_ogesi_bayt(o);
+    return b + son_bayt(k.parti_sayisi());
 }
 
 namespace {
@@ -256,44 +278,61 @@ Kayit coz(std::string_view bayt, const std::string& ad, Butce& butce) {
     k.baslik.tam_ekran = o.mantik();
 
     std::uint64_t partiler = 0;
-    for (;;) {
-        const std::uint8_t tur = o.u8();
-        if (tur == SON) break;
-        KayitOgesi oge;
-        switch (tur) {
-            case KayitOgesi::parti: {
-                const std::uint32_t n = o.u32();
-                if (n == 0 || n > MAX_PARTI_OLAY) o.bozuk("bir partide " + std::to_string(n) + " olay");
-                if (n > o.kalan() / EN_KISA_OLAY) o.kesik();
-                butce.al(n * sizeof(SDL_Event));
-                oge.olaylar.reserve(n);
-                for (std::uint32_t i = 0; i < n; ++i) oge.olaylar.push_back(olay_oku(o));
-                ++partiler;
-                break;
+    // A file that stops between records is a run that never ended cleanly: whatever it
+    // holds whole plays. One that stops inside a record plays up to the record before.
+    o.kesik_firlat(true);
+    try {
+        for (;;) {
+            if (o.bitti()) {
+                k.son = KayitSonu::kesik;
+                return k;
             }
-            case KayitOgesi::bos:
-                oge.bos_sayisi = o.u32();
-                if (oge.bos_sayisi == 0) o.bozuk("0 boş parti");
-                partiler += oge.bos_sayisi;
-                break;
-            case KayitOgesi::tuslar: {
-                const std::uint8_t bit = o.u8();
-                if (bit & ~OK_BITLERI) o.bozuk("bilinmeyen ok tuşu bitleri");
-                oge.oklar = Tuslar{(bit & 1) != 0, (bit & 2) != 0, (bit & 4) != 0, (bit & 8) != 0};
-                break;
+            const std::uint8_t tur = o.u8();
+            if (tur == SON) break;
+            KayitOgesi oge;
+            switch (tur) {
+                case KayitOgesi::parti: {
+                    const std::uint32_t n = o.u32();
+                    if (n == 0 || n > MAX_PARTI_OLAY) o.bozuk("bir partide " + std::to_string(n) + " olay");
+                    if (n > o.kalan() / EN_KISA_OLAY) o.kesik();
+                    butce.al(n * sizeof(SDL_Event));
+                    oge.olaylar.reserve(n);
+                    for (std::uint32_t i = 0; i < n; ++i) oge.olaylar.push_back(olay_oku(o));
+                    ++partiler;
+                    break;
+                }
+                case KayitOgesi::bos:
+                    oge.bos_sayisi = o.u32();
+                    if (oge.bos_sayisi == 0) o.bozuk("0 boş parti");
+                    partiler += oge.bos_sayisi;
+                    break;
+                case KayitOgesi::tuslar: {
+                    const std::uint8_t bit = o.u8();
+                    if (bit & ~OK_BITLERI) o.bozuk("bilinmeyen ok tuşu bitleri");
+                    oge.oklar = Tuslar{(bit & 1) != 0, (bit & 2) != 0, (bit & 4) != 0, (bit & 8) != 0};
+                    break;
+                }
+                case KayitOgesi::boyut:
+                    oge.ekran.genislik = o.boyut();
+                    oge.ekran.yukseklik = o.boyut();
+                    oge.ekran.tam_ekran = o.mantik();
+                    oge.ekran.hata = o.mantik();
+                    break;
+                default: o.bozuk("bilinmeyen kayıt türü " + std::to_string(tur));
             }
-            case KayitOgesi::boyut:
-                oge.ekran.genislik = o.boyut();
-                oge.ekran.yukseklik = o.boyut();
-                oge.ekran.tam_ekran = o.mantik();
-                oge.ekran.hata = o.mantik();
-                break;
-            default: o.bozuk("bilinmeyen kayıt türü " + std::to_string(tur));
+            if (partiler > MAX_PARTI_SAYISI) o.bozuk(std::to_string(partiler) + " parti");
+            oge.tur = static_cast<KayitOgesi::Tur>(tur);
+            butce.yer_ac(k.ogeler);
+            k.ogeler.push_back(std::move(oge));
         }
-        if (partiler > MAX_PARTI_SAYISI) o.bozuk(std::to_string(partiler) + " parti");
-        oge.tur = static_cast<KayitOgesi::Tur>(tur);
-        butce.yer_ac(k.ogeler);
-        k.ogeler.push_back(std::move(oge));
+    } catch (const Okuyucu::Kesik&) {
+        k.son = KayitSonu::yarim;
+        return k;
+    }
+    if (o.kalan() < 8) {
+        // The end record's tag made it, its count did not: every batch is still whole.
+        k.son = KayitSonu::kesik;
+        return k;
     }
     const std::uint64_t beyan = o.u64();
     if (beyan != partiler) o.bozuk(std::to_string(beyan) + " parti denmiş, " + std::to_string(partiler) + " var");
@@ -367,3 +406,74 @@ void kayit_yaz(const std::string& yol, const Kayit& kayit) {
         throw KayitHatasi(yol + ": kayıt dosyası yazılamadı (" + hata_metni() + ")");
 }
 
+
+std::string kayit_sonu_metni(const Kayit& kayit, const std::string& ad) {
+    if (kayit.son == KayitSonu::tam) return {};
+    const std::string partiler = std::to_string(kayit.parti_sayisi());
+    if (kayit.son == KayitSonu::kesik)
+        return ad + ": kayıt " + partiler + " partiden sonra bitiyor (oyun kapanmadan kesilmiş); oynatma orada durdu";
+    return ad + ": kaydın sonu yarım kalmış; oynatma son tam partide (" + partiler + ". parti) durdu";
+}
+
+// --- writing as the run goes ---------------------------------------------------------
+
+KayitYazici::KayitYazici(const std::string& yol, const KayitBasligi& baslik) : yol_(yol) {
+    // Only a file this start made is taken away again: never one that was there (a
+    // device, someone's file).
+    std::error_code h;
+    const bool vardi = std::filesystem::symlink_status(std::filesystem::u8path(yol), h).type() !=
+                       std::filesystem::file_type::not_found;
+    dosya_ = dosya_ac(yol, "wb");
+    if (!dosya_) throw KayitHatasi(yol + ": kayıt dosyası yazılamıyor (" + hata_metni() + ")");
+    const std::string b = kayit_basligi_bayt(baslik);
+    // The header is on the disk before the window opens: a start that cannot write it
+    // (a full disk) stops here and leaves no empty file behind.
+    if (std::fwrite(b.data(), 1, b.size(), dosya_) != b.size() || std::fflush(dosya_) != 0 ||
+        !dosyayi_diske_yaz(dosya_)) {
+        const std::string neden = hata_metni();
+        std::fclose(dosya_);
+        dosya_ = nullptr;
+        if (!vardi) dosya_sil(yol);
+        throw KayitHatasi(yol + ": kayıt dosyası yazılamadı (" + neden + ")");
+    }
+}
+
+KayitYazici::~KayitYazici() {
+    if (!dosya_) return;
+    if (!hata_ && !tampon_.empty()) std::fwrite(tampon_.data(), 1, tampon_.size(), dosya_);
+    std::fclose(dosya_);
+}
+
+void KayitYazici::ekle(const std::string& bayt) {
+    if (dosya_ && !hata_) tampon_ += bayt;
+}
+
+void KayitYazici::bosalt() {
+    if (!dosya_ || hata_) return;
+    const bool tamam =
+        std::fwrite(tampon_.data(), 1, tampon_.size(), dosya_) == tampon_.size() && std::fflush(dosya_) == 0;
+    tampon_.clear();
+    // The game plays on; the file keeps what reached it, and the end says so.
+    if (!tamam) {
+        hata_ = true;
+        neden_ = hata_metni();
+    }
+}
+
+void KayitYazici::bitir(std::uint64_t parti_sayisi) {
+    if (!dosya_) return;
+    std::string neden = neden_;
+    if (!hata_) {
+        ekle(son_bayt(parti_sayisi));
+        const bool tamam = std::fwrite(tampon_.data(), 1, tampon_.size(), dosya_) == tampon_.size() &&
+                           std::fflush(dosya_) == 0 && dosyayi_diske_yaz(dosya_);
+        if (!tamam) neden = hata_metni();
+        tampon_.clear();
+    }
+    const bool kapandi = std::fclose(dosya_) == 0;
+    if (kapandi == false && neden.empty() && !hata_) neden = hata_metni();
+    dosya_ = nullptr;
+    if (hata_)
+        throw KayitHatasi(yol_ + ": kayıt dosyası yazılamadı (" + neden + "); kayıt, yazılabildiği yere kadar oynar");
+    if (!neden.empty()) throw KayitHatasi(yol_ + ": kayıt dosyası yazılamadı (" + neden + ")");
+}

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "app/ayar_klasoru.h"
 #include "app/muzik_yeri.h"
 
 #ifndef VELKARAN_SURUM
@@ -68,14 +69,14 @@ std::string kullanim() {
            "\n"
            "Müzik: \"" + MUZIK_DOSYASI + "\" adlı MP3\n"
            "(\"Müzikler\" ile \"Gaza\" arasında iki boşluk) sırayla şu klasörlerde aranır; ilk bulunan\n"
-           "oyun boyunca çalar, hiçbirinde yoksa oyun sessizdir:\n" +
+           "oyun boyunca çalar, hiçbirinde yoksa oyunun kendi müziği çalar:\n" +
            muzik_yerleri_metni() +
            "\n"
            "Ses: oyunun kendi müziği ve efektleri çalar (MP3 bulunursa oyunda o çalar).\n"
            "  F5 / F6   müziği kısar / açar      F7 / F8   efektleri kısar / açar\n"
            "  F9        sesi kapatır / açar\n"
-           "Ses düzeyleri, sessizlik ve tam ekran $XDG_CONFIG_HOME/velkaran/ayarlar.ini\n"
-           "(tanımsızsa ~/.config/velkaran/ayarlar.ini) dosyasında saklanır.\n"
+           "Ses düzeyleri, sessizlik ve tam ekran şu dosyada saklanır:\n" +
+           ayar_yeri_metni() +
            "\n"
            "Oyunda P duraklatır, yine P sürdürür; pencere odağı kaybedince ya da simge\n"
            "durumuna küçülünce oyun kendiliğinden duraklar.\n"

@@ -66,8 +66,14 @@ void SesGostergesi::geri_al(Ekran& e) {
 }
 
 SesDenetimi::SesDenetimi(Girdi& ic, Ayarlar ayarlar, bool gecici_sessiz, std::filesystem::path dosya,
-                         SesHedefleri hedefler)
-    : ic_(ic), ayarlar_(ayarlar), gecici_sessiz_(gecici_sessiz), dosya_(std::move(dosya)), hedefler_(std::move(hedefler)) {
+                         SesHedefleri hedefler, bool yer_yok)
+    : ic_(ic),
+      ayarlar_(ayarlar),
+      gecici_sessiz_(gecici_sessiz),
+      dosya_(std::move(dosya)),
+      yer_yok_(yer_yok),
+      bilinen_(ayarlar),
+      hedefler_(std::move(hedefler)) {
     uygula();
 }
 
@@ -152,8 +158,10 @@ void SesDenetimi::tam_ekran_degisti(bool tam) {
 }
 
 void SesDenetimi::kaydet() {
-    if (dosya_.empty()) return;
-    const std::string hata = ayarlari_yaz(dosya_, ayarlar_);
+    // A key at the end of its range, or F9 under --mute, changes nothing worth a write.
+    if (ayarlar_ == bilinen_ || (dosya_.empty() && !yer_yok_)) return;
+    const std::string hata = ayarlari_yaz(dosya_, bilinen_, ayarlar_);
+    if (hata.empty()) bilinen_ = ayarlar_;
     // Once a run: the game plays on, the settings only for this run.
     if (!hata.empty() && !yazma_hatasi_soylendi_) {
         std::fprintf(stderr, "velkaran: %s\n", hata.c_str());

@@ -56,9 +56,11 @@ struct SesHedefleri {
 
 class SesDenetimi final : public Girdi {
 public:
-    // `dosya` empty: the settings are never written (a replay plays another run's keys).
+    // `dosya` empty: the settings are never written (a replay plays another run's keys),
+    // or, with `yer_yok`, there is nowhere to keep them (said once, at the first change).
     // `gecici_sessiz`: --mute, silent for this run whatever the file says.
-    SesDenetimi(Girdi& ic, Ayarlar ayarlar, bool gecici_sessiz, std::filesystem::path dosya, SesHedefleri hedefler);
+    SesDenetimi(Girdi& ic, Ayarlar ayarlar, bool gecici_sessiz, std::filesystem::path dosya, SesHedefleri hedefler,
+                bool yer_yok = false);
 
     void topla(std::vector<SDL_Event>& parti) override;
     void bekle(std::vector<SDL_Event>& parti, int ms) override;
@@ -83,6 +85,10 @@ private:
     Ayarlar ayarlar_;
     bool gecici_sessiz_;
     std::filesystem::path dosya_;
+    bool yer_yok_;
+    // The settings as this copy last read or wrote them: only what differs from these is
+    // written, so another copy's changes stay.
+    Ayarlar bilinen_;
     SesHedefleri hedefler_;
     Ekran* ekran_ = nullptr;
     SesGostergesi gosterge_;

@@ -4,12 +4,19 @@
 #include <dlfcn.h>
 #include <mpg123.h>
 
+#include <cstdarg>
+
 namespace {
 
 // ALSA's snd_lib_error_handler_t.
 using AlsaHataYakalayici = void (*)(const char* dosya, int satir, const char* islev, int hata, const char* bicim, ...);
 
 void alsa_sessiz(const char*, int, const char*, int, const char*, ...) {}
+
+// libwayland-client's wl_log_func_t.
+using WaylandYakalayici = void (*)(const char* bicim, va_list);
+
+void wayland_sessiz(const char*, va_list) {}
 
 }  // namespace
 
@@ -19,6 +26,13 @@ void platform_kutuphanelerini_sustur() {
     if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY)) {
         using Kur = int (*)(AlsaHataYakalayici);
         if (auto kur = reinterpret_cast<Kur>(dlsym(alsa, "snd_lib_error_set_handler"))) kur(alsa_sessiz);
+    }
+    // SDL tries Wayland when X is not there, and libwayland then writes its own line on
+    // stderr (no XDG_RUNTIME_DIR, say) before the game's one saying there is no display.
+    // The same handler setting, the same library SDL will load.
+    if (void* wayland = dlopen("libwayland-client.so.0", RTLD_LAZY)) {
+        using Kur = void (*)(WaylandYakalayici);
+        if (auto kur = reinterpret_cast<Kur>(dlsym(wayland, "wl_log_set_handler_client"))) kur(wayland_sessiz);
     }
 }
 

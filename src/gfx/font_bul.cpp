@@ -14,10 +14,7 @@ std::string font_bul(const std::vector<std::string>& yerler, const char* desen) 
     }
     std::string yol = sistemde_font_bul(desen);
     if (!yol.empty()) return yol;
-    throw FontHatasi(
-        "FreeSansBold bulunamadı: GNU FreeFont kurulu değil (Debian paketi fonts-freefont-ttf). "
-        "Aranan ilk yer: " +
-        (yerler.empty() ? std::string("(yok)") : yerler.front()) + "; fontconfig'te de \"" + desen + "\" yok");
+    throw FontHatasi(font_yok_mesaji(yerler.empty() ? std::string("(yok)") : yerler.front(), desen));
 }
 
 std::string font_bul() { return font_bul(font_yerleri(), "FreeSans:bold"); }

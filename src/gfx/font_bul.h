@@ -11,9 +11,13 @@ const std::vector<std::string>& font_yerleri();
 
 // The first of `yerler` that opens; else what the system's font lookup finds for `desen`
 // ("FreeSans:bold"; on Linux, fontconfig).
-// Throws FontHatasi, with one line naming the font and its Debian package, when neither has it.
+// Throws FontHatasi, with font_yok_mesaji's line, when neither has it.
 std::string font_bul(const std::vector<std::string>& yerler, const char* desen);
 std::string font_bul();
+
+// The line for a font found nowhere, with what a player of this platform can do about it;
+// `ilk_yer` is the first place looked in.
+std::string font_yok_mesaji(const std::string& ilk_yer, const char* desen);
 
 // What the platform's own font lookup finds for `desen`, or empty (font_bul_<platform>.cpp).
 std::string sistemde_font_bul(const char* desen);

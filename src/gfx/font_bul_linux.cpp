@@ -54,3 +54,8 @@ std::string fontconfig_ile_bul(const char* desen) {
 }
 
 std::string sistemde_font_bul(const char* desen) { return fontconfig_ile_bul(desen); }
+
+std::string font_yok_mesaji(const std::string& ilk_yer, const char* desen) {
+    return "FreeSansBold bulunamadı: GNU FreeFont kurulu değil (Debian paketi fonts-freefont-ttf). Aranan ilk yer: " +
+           ilk_yer + "; fontconfig'te de \"" + desen + "\" yok";
+}

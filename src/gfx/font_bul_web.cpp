@@ -8,3 +8,7 @@ const std::vector<std::string>& font_yerleri() {
 
 // A browser has no font lookup of its own that a program can read.
 std::string sistemde_font_bul(const char*) { return {}; }
+
+std::string font_yok_mesaji(const std::string& ilk_yer, const char*) {
+    return "FreeSansBold bulunamadı: sayfanın velkaran.data dosyası eksik ya da bozuk (aranan: " + ilk_yer + ")";
+}

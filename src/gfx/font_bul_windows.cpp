@@ -43,3 +43,11 @@ std::string sistemde_font_bul(const char*) {
     }
     return {};
 }
+
+// The font travels in the zip: missing, the folder was not unpacked whole (or the game
+// runs inside Explorer's view of the zip, which shows the files without unpacking them).
+std::string font_yok_mesaji(const std::string& ilk_yer, const char*) {
+    return "FreeSansBold bulunamadı (" + ilk_yer +
+           "). Yazı tipi velkaran.exe'nin yanında olmalı: zip'e sağ tıklayıp \"Tümünü ayıkla\" ile bir klasöre "
+           "çıkarın ve velkaran.exe'yi o klasörden başlatın.";
+}

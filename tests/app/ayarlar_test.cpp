@@ -2,7 +2,14 @@
 // written and what a key does on its way through.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
 
 #include <cstdlib>
 #include <filesystem>
@@ -58,15 +65,62 @@ TEST(Ayarlar, TheFileRoundTripsAndAnythingElseIsRefused) {
     const char* bozuk[] = {
         "",                                                            // empty
         "muzik=3\nefekt=3\nsessiz=0\ntam_ekran=0\n",                   // no header
-        "[velkaran]\nmuzik=3\nefekt=3\nsessiz=0\n",                    // a key missing
-        "[velkaran]\nmuzik=11\nefekt=3\nsessiz=0\ntam_ekran=0\n",      // out of range
-        "[velkaran]\nmuzik=-1\nefekt=3\nsessiz=0\ntam_ekran=0\n",
-        "[velkaran]\nmuzik=3\nefekt=3\nsessiz=2\ntam_ekran=0\n",
-        "[velkaran]\nmuzik=3\nefekt=3\nsessiz=0\ntam_ekran=0\nrenk=1\n",  // a key we do not know
+        "[ayarlar]\nmuzik=3\n",                                        // someone else's section first
         "[velkaran]\nmuzik 3\nefekt=3\nsessiz=0\ntam_ekran=0\n",
         "\x89PNG\r\n\x1a\n",                                           // someone else's file
     };
     for (const char* m : bozuk) EXPECT_FALSE(ayar_coz(m)) << m;
+}
+
+// What a player's editor or another version of the game leaves in the file: read as the
+// player meant it, and a key that cannot be trusted is that key's default with one line.
+TEST(Ayarlar, AnEditedFileIsReadAsThePlayerMeantIt) {
+    struct Durum {
+        const char* ad;
+        std::string metin;
+        int muzik, efekt;
+        bool sessiz;
+        std::string sorun;
+    } durumlar[] = {
+        {"BOM and CRLF", "\xEF\xBB\xBF[velkaran]\r\nmuzik=2\r\nefekt=4\r\nsessiz=1\r\ntam_ekran=0\r\n", 2, 4, true, ""},
+        {"spaces around =", "[velkaran]\n  muzik = 3 \n\tefekt\t=\t5\nsessiz= 0\n", 3, 5, false, ""},
+        {"a newer version's key", "[velkaran]\nmuzik=1\nrenk=mavi\n\n[yeni_bolum]\nx=1\n", 1, 8, false, ""},
+        {"a key missing", "[velkaran]\n; the player's comment\nefekt=0\n", 7, 0, false, ""},
+        {"a key twice", "[velkaran]\nmuzik=2\nefekt=1\nmuzik=9\n", 7, 1, false, "muzik"},
+        {"out of range", "[velkaran]\nmuzik=11\nefekt=-1\nsessiz=2\n", 7, 8, false, "muzik, efekt, sessiz"},
+    };
+    for (const Durum& d : durumlar) {
+        const AyarCozumu c = ayar_coz_ayrintili(d.metin);
+        ASSERT_TRUE(c.ayarlar) << d.ad;
+        EXPECT_EQ(c.ayarlar->muzik, d.muzik) << d.ad;
+        EXPECT_EQ(c.ayarlar->efekt, d.efekt) << d.ad;
+        EXPECT_EQ(c.ayarlar->sessiz, d.sessiz) << d.ad;
+        EXPECT_EQ(c.sorun, d.sorun) << d.ad;
+    }
+}
+
+// Only what this copy changed is written; every other line stays as the player left it.
+TEST(Ayarlar, AMergeChangesOnlyTheKeysThisCopyChanged) {
+    const std::string eski =
+        "\xEF\xBB\xBF# mine\r\n[velkaran]\r\nmuzik = 3\r\nrenk=mavi\r\nefekt=8\r\nmuzik=4\r\n\r\n[tuslar]\r\nkilic=G\r\n"
+        "kalkan=H\r\n";
+    Ayarlar once = *ayar_coz(eski);
+    Ayarlar simdi = once;
+    simdi.muzik = 5;
+    simdi.tuslar.erase("kalkan");
+    simdi.dugmeler["kalkan"] = "leftshoulder";
+    EXPECT_EQ(ayar_birlestir(eski, once, simdi),
+              "\xEF\xBB\xBF# mine\r\n[velkaran]\r\nmuzik=5\r\nrenk=mavi\r\nefekt=8\r\n\r\n[tuslar]\r\nkilic=G\r\n\r\n"
+              "[dugmeler]\r\nkalkan=leftshoulder\r\n");
+    // A key the file lacks goes after its section's last key; nothing changed, nothing moves.
+    const std::string kisa = "[velkaran]\nmuzik=1\n\n[tuslar]\n";
+    Ayarlar k = *ayar_coz(kisa), k2 = k;
+    k2.tam_ekran = true;
+    k2.tuslar["kilic"] = "G";
+    EXPECT_EQ(ayar_birlestir(kisa, k, k2), "[velkaran]\nmuzik=1\ntam_ekran=1\n\n[tuslar]\nkilic=G\n");
+    EXPECT_EQ(ayar_birlestir(kisa, k, k), kisa);
+    // Not ours: our whole text.
+    EXPECT_EQ(ayar_birlestir("\x89PNG", k, k2), ayar_metni(k2));
 }
 
 TEST(Ayarlar, ADamagedOrUnreadableFileGivesDefaultsAndOneLineAMissingOneNothing) {
@@ -110,6 +164,139 @@ TEST(Ayarlar, WritingMakesTheFolderReplacesTheFileWholeAndLeavesNoTemporary) {
     const fs::path engel = k.yol / "engel";
     std::ofstream(engel) << "x";
     EXPECT_FALSE(ayarlari_yaz(engel / "velkaran" / AYAR_DOSYASI, a).empty());
+}
+
+ino_t dugum(const fs::path& p) {
+    struct stat d {};
+    return ::lstat(p.c_str(), &d) == 0 ? d.st_ino : 0;
+}
+
+// Whatever stands at the settings' names, reading neither hangs nor reads much, writing
+// never goes through a link or into something planted, and what was there stays.
+TEST(Ayarlar, HostileFilesAndFoldersNeitherHangNorLeadTheWritesAstray) {
+    struct Durum {
+        const char* ad;
+        std::function<void(const fs::path& dosya, const fs::path& kurban)> kur;
+        bool okunur;  // the file is ours and read
+        bool yazilir;
+    } durumlar[] = {
+        {"a FIFO", [](const fs::path& d, const fs::path&) { ASSERT_EQ(mkfifo(d.c_str(), 0644), 0); }, false, false},
+        {"a link to another file", [](const fs::path& d, const fs::path& k) { fs::create_symlink(k, d); }, false, false},
+        {"a link to /dev/zero", [](const fs::path& d, const fs::path&) { fs::create_symlink("/dev/zero", d); }, false,
+         false},
+        {"a gigabyte, sparse",
+         [](const fs::path& d, const fs::path&) {
+             std::ofstream(d) << "[velkaran]\nmuzik=1\n";
+             fs::resize_file(d, std::uintmax_t{1} << 30);
+         },
+         false, false},
+        {"a folder", [](const fs::path& d, const fs::path&) { fs::create_directory(d); }, false, false},
+        {"temporaries planted at every name a writer might use",
+         [](const fs::path& d, const fs::path& k) {
+             std::ofstream(d) << "[velkaran]\nmuzik=1\n";
+             fs::create_symlink(k, d.string() + ".yeni");
+             ASSERT_EQ(mkfifo((d.string() + ".tmp").c_str(), 0644), 0);
+             fs::create_symlink(k, d.parent_path() / ("." + d.filename().string() + ".yeni"));
+         },
+         true, true},
+        {"the player's own edit, with a BOM, spaces, a comment and a key of a newer version",
+         [](const fs::path& d, const fs::path&) {
+             std::ofstream(d, std::ios::binary) << "\xEF\xBB\xBF[velkaran]\r\n# benim\r\nmuzik = 1\r\nrenk=mavi\r\n";
+         },
+         true, true},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        GeciciKlasor k;
+        const fs::path kurban = k.yol / "kurban";
+        std::ofstream(kurban) << "dokunulmamalı";
+        const fs::path dosya = k.yol / "velkaran" / AYAR_DOSYASI;
+        fs::create_directories(dosya.parent_path());
+        d.kur(dosya, kurban);
+        const auto once = std::chrono::steady_clock::now();
+        const AyarOkuma o = ayarlari_oku(dosya);
+        EXPECT_LT(std::chrono::steady_clock::now() - once, std::chrono::seconds(2));
+        EXPECT_EQ(o.uyari.empty(), d.okunur) << o.uyari;
+        EXPECT_EQ(o.uyari.find('\n'), std::string::npos);
+        EXPECT_EQ(o.ayarlar.muzik, d.okunur ? 1 : 7);
+        const ino_t eski_dugum = dugum(dosya);
+        const std::uintmax_t eski_boyut = fs::symlink_status(dosya).type() == fs::file_type::regular
+                                              ? fs::file_size(dosya)
+                                              : 0;
+        Ayarlar simdi = o.ayarlar;
+        simdi.efekt = 2;
+        const std::string hata = ayarlari_yaz(dosya, o.ayarlar, simdi);
+        EXPECT_EQ(hata.empty(), d.yazilir) << hata;
+        EXPECT_EQ(hata.find('\n'), std::string::npos);
+        EXPECT_EQ(oku(kurban), "dokunulmamalı");
+        if (d.yazilir) {
+            const AyarOkuma sonra = ayarlari_oku(dosya);
+            EXPECT_EQ(sonra.ayarlar.efekt, 2);
+            EXPECT_EQ(sonra.ayarlar.muzik, 1);
+            if (std::string(d.ad).find("BOM") != std::string::npos) {
+                EXPECT_EQ(oku(dosya), "\xEF\xBB\xBF[velkaran]\r\n# benim\r\nmuzik = 1\r\nrenk=mavi\r\nefekt=2\r\n");
+            }
+        } else {
+            EXPECT_EQ(dugum(dosya), eski_dugum) << "the thing at the name was replaced";
+            if (eski_boyut) {
+                EXPECT_EQ(fs::file_size(dosya), eski_boyut);
+            }
+        }
+        // The writer's own temporary never stays behind.
+        for (const auto& g : fs::directory_iterator(dosya.parent_path())) {
+            const std::string ad = g.path().filename().string();
+            EXPECT_TRUE(ad == AYAR_DOSYASI || ad.find(".yeni") != std::string::npos || ad.find(".tmp") != std::string::npos)
+                << ad;
+        }
+    }
+    // No folder can be made (a file stands where it should be): one line saying so.
+    GeciciKlasor k;
+    std::ofstream(k.yol / "engel") << "x";
+    const std::string hata = ayarlari_yaz(k.yol / "engel" / "velkaran" / AYAR_DOSYASI, Ayarlar{});
+    EXPECT_NE(hata.find("klasör"), std::string::npos) << hata;
+    // Nowhere to keep settings at all.
+    EXPECT_NE(ayarlari_yaz(fs::path{}, Ayarlar{}).find("HOME"), std::string::npos);
+}
+
+// Two copies of the game changing different keys at the same time, as fast as they can:
+// every read of the file in between finds a whole file of ours, and at the end it holds
+// the last change of each.
+TEST(Ayarlar, TwoCopiesWritingAtOnceKeepBothChangesAndAWholeFile) {
+    GeciciKlasor k;
+    const fs::path dosya = k.yol / "velkaran" / AYAR_DOSYASI;
+    ASSERT_EQ(ayarlari_yaz(dosya, Ayarlar{}), "");
+    constexpr int TUR = 150;
+    const auto kopya = [&](bool muzik_mi) {
+        const pid_t p = fork();
+        if (p != 0) return p;
+        Ayarlar once = ayarlari_oku(dosya).ayarlar, simdi = once;
+        int kotu = 0;
+        for (int i = 1; i <= TUR; ++i) {
+            (muzik_mi ? simdi.muzik : simdi.efekt) = i % 11;
+            if (!ayarlari_yaz(dosya, once, simdi).empty()) ++kotu;
+            once = simdi;
+        }
+        _exit(kotu == 0 ? 0 : 1);
+    };
+    const pid_t a = kopya(true), b = kopya(false);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    int okuma = 0, bozuk = 0, durum = 0, biten = 0;
+    while (biten < 2) {
+        const AyarOkuma o = ayarlari_oku(dosya);
+        ++okuma;
+        if (!o.uyari.empty()) ++bozuk;
+        for (pid_t p : {a, b}) {
+            if (p > 0 && waitpid(p, &durum, WNOHANG) == p) {
+                ++biten;
+                EXPECT_TRUE(WIFEXITED(durum) && WEXITSTATUS(durum) == 0) << "a copy's write failed";
+            }
+        }
+    }
+    EXPECT_EQ(bozuk, 0) << "of " << okuma << " reads";
+    const AyarOkuma son = ayarlari_oku(dosya);
+    EXPECT_EQ(son.ayarlar.muzik, TUR % 11);
+    EXPECT_EQ(son.ayarlar.efekt, TUR % 11);
 }
 
 TEST(Ayarlar, TheFolderFollowsXdgThenHome) {
@@ -201,6 +388,46 @@ TEST_F(SesTuslariTest, MuteOnTheCommandLineIsForThisRunAndAReplayNeverWrites) {
     tekrar->tam_ekran_degisti(true);
     EXPECT_EQ(muzik, 0);
     EXPECT_FALSE(fs::exists(dosya()));
+}
+
+// A key that changes nothing leaves the file alone: not a byte, not even a fresh copy.
+TEST_F(SesTuslariTest, AKeyThatChangesNothingDoesNotRewriteTheFile) {
+    struct Durum {
+        const char* ad;
+        int muzik, efekt;
+        bool gecici_sessiz;
+        SDL_Keycode tus;
+    } durumlar[] = {
+        {"F6 at the top", 10, 5, false, SDLK_F6},  {"F5 at 0", 0, 5, false, SDLK_F5},
+        {"F7 at 0", 5, 0, false, SDLK_F7},         {"F8 at the top", 5, 10, false, SDLK_F8},
+        {"F9 under --mute", 5, 5, true, SDLK_F9},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Ayarlar a;
+        a.muzik = d.muzik;
+        a.efekt = d.efekt;
+        fs::create_directories(dosya().parent_path());
+        std::ofstream(dosya(), std::ios::binary) << "[velkaran]\nmuzik = " << d.muzik << "\nefekt=" << d.efekt << "\n";
+        const std::string once = oku(dosya());
+        const ino_t eski = dugum(dosya());
+        auto den = denetim(a, d.gecici_sessiz);
+        bas(*den, {d.tus});
+        EXPECT_EQ(oku(dosya()), once);
+        EXPECT_EQ(dugum(dosya()), eski);
+    }
+}
+
+// Nowhere to keep settings: one line at the first change, and the game plays on.
+TEST_F(SesTuslariTest, NowhereToKeepSettingsIsSaidOnceAtTheFirstChange) {
+    SesDenetimi d(t.girdi, Ayarlar{}, false, fs::path{}, SesHedefleri{}, true);
+    testing::internal::CaptureStderr();
+    bas(d, {SDLK_F6});
+    bas(d, {SDLK_F5, SDLK_F9});
+    const std::string hata = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(hata.begin(), hata.end(), '\n'), 1) << hata;
+    EXPECT_NE(hata.find("kaydedilemedi"), std::string::npos) << hata;
+    EXPECT_TRUE(d.sessiz());
 }
 
 TEST_F(SesTuslariTest, TheIndicatorIsOnTheWindowOnlyAndOnlyAfterAKey) {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -119,20 +122,65 @@ KayitBasligi baslik(std::uint32_t tohum) {
 struct KayitliOyun {
     Kayit kayit;
     Iz iz;
+    std::string yarida;  // with a file: what it held when the run ended, before the end record
 };
 
-KayitliOyun kaydet(std::uint32_t tohum, int sure) {
+std::string dosyayi_oku(const std::string& yol) {
+    std::ifstream in(yol, std::ios::binary);
+    std::ostringstream o;
+    o << in.rdbuf();
+    return o.str();
+}
+
+// With `yol`, the recording is also written into that file as the run goes.
+KayitliOyun kaydet(std::uint32_t tohum, int sure, const std::string& yol = {}) {
     KayitliOyun sonuc;
     TestOrtami t;
     Surucu surucu(t, sure);
     Kaydedici kaydedici(surucu, baslik(tohum));
+    std::optional<KayitYazici> yazici;
+    if (!yol.empty()) yazici.emplace(yol, kaydedici.kayit().baslik);
     tohumlari_uygula(kaydedici.kayit().baslik);
     Ortam o{t.ekran(),  t.saat, t.muzik, kaydedici, "/yok/muzik.mp3", kaydedici.tam_ekran_sar([&] { t.tam_ekran_toggle(); }),
             kaydedici.tuslari_sar([&] { return t.tuslar; }), {}};
     o.soru_sor = [&o] { return soruyu_sor(o); };
+    if (yazici) kaydedici.yaziciya_bagla(&*yazici, &o.sahne);
     ana_dongu(o, izleyen(sonuc.iz));
     sonuc.kayit = kaydedici.kayit();
+    if (yazici) {
+        sonuc.yarida = dosyayi_oku(yol);
+        kaydedici.bitir();
+    }
     return sonuc;
+}
+
+// Every batch of a recording, in order, empty ones as empty.
+std::vector<std::vector<SDL_Keycode>> partiler(const Kayit& k) {
+    std::vector<std::vector<SDL_Keycode>> p;
+    for (const KayitOgesi& o : k.ogeler) {
+        if (o.tur == KayitOgesi::bos) p.insert(p.end(), o.bos_sayisi, {});
+        if (o.tur != KayitOgesi::parti) continue;
+        p.emplace_back();
+        for (const SDL_Event& e : o.olaylar) p.back().push_back(e.type == SDL_KEYDOWN ? e.key.keysym.sym : -1);
+    }
+    return p;
+}
+
+// A recording replayed through the real loops.
+Iz oynat(Kayit k, bool& sapti, bool& bitti) {
+    TestOrtami t;
+    const KayitBasligi b = k.baslik;
+    Oynatici oynatici(std::move(k), t.girdi);
+    tohumlari_uygula(b);
+    URETILMIS_INDEX = 0;
+    Ortam o{t.ekran(),  t.saat, t.muzik, oynatici, "/yok/muzik.mp3", oynatici.tam_ekran_sar([&] { t.tam_ekran_toggle(); }),
+            oynatici.tuslar(), {}};
+    o.soru_sor = [&o] { return soruyu_sor(o); };
+    Iz iz;
+    ana_dongu(o, izleyen(iz));
+    sapti = oynatici.sapti();
+    bitti = oynatici.bitti();
+    return iz;
 }
 
 TEST(Kayit, AReplayedRunGoesThroughTheSameStateInEveryFrame) {
@@ -170,6 +218,36 @@ TEST(Kayit, AReplayedRunGoesThroughTheSameStateInEveryFrame) {
     // And it is heard as it was: the same cues in the same frames.
     EXPECT_GT(std::count_if(kayitli.iz.sesler.begin(), kayitli.iz.sesler.end(), [](int s) { return s >= 0; }), 20);
     EXPECT_EQ(iz.sesler, kayitli.iz.sesler);
+}
+
+// The file is written as the run goes: what it holds before the end record is a whole
+// beginning of the run (as a killed game leaves it), and the finished file replays the run.
+TEST(Kayit, ARecordingWrittenAsTheRunGoesReplaysItAndItsBeginningIsWhole) {
+    const std::string yol = ::testing::TempDir() + "velkaran_akis.kayit";
+    const KayitliOyun kayitli = kaydet(20261216, 500, yol);
+    const Kayit yarida = kayit_coz(kayitli.yarida);
+    EXPECT_EQ(yarida.son, KayitSonu::kesik);
+    const auto hepsi = partiler(kayitli.kayit), bas = partiler(yarida);
+    ASSERT_GT(bas.size(), 0u) << "screens changed during the run, so batches reached the file";
+    ASSERT_LE(bas.size(), hepsi.size());
+    EXPECT_TRUE(std::equal(bas.begin(), bas.end(), hepsi.begin()));
+    EXPECT_NE(kayit_sonu_metni(yarida, "a.kayit").find(std::to_string(bas.size()) + " partiden sonra"), std::string::npos);
+
+    const Kayit tam = kayit_oku(yol);
+    EXPECT_EQ(tam.son, KayitSonu::tam);
+    EXPECT_EQ(partiler(tam), hepsi);
+    bool sapti = true, bitti = false;
+    const Iz iz = oynat(tam, sapti, bitti);
+    EXPECT_FALSE(sapti);
+    EXPECT_TRUE(bitti);
+    EXPECT_EQ(ilk_fark(iz.sayilar, kayitli.iz.sayilar), -1);
+    // The beginning alone replays as far as it goes, without going astray.
+    const Iz kisa = oynat(yarida, sapti, bitti);
+    EXPECT_FALSE(sapti);
+    EXPECT_TRUE(bitti);
+    EXPECT_LE(kisa.kare, iz.kare);
+    EXPECT_EQ(ilk_fark(kisa.sayilar, std::vector<double>(iz.sayilar.begin(), iz.sayilar.begin() + static_cast<long>(kisa.sayilar.size()))), -1);
+    std::remove(yol.c_str());
 }
 
 TEST(Kayit, AnotherSeedIsAnotherRun) {
@@ -375,11 +453,10 @@ TEST(KayitDosyasi, WhatIsNotAWholeRecordingIsRefusedInOneLine) {
         {"wrong version", surum, "sürümü 2"},
         {"zero width", boyut, "pencere boyutu"},
         {"flag neither 0 nor 1", mantik, "0 ya da 1"},
-        {"no records, no end", iyi.substr(0, BASLIK_BAYT), "yarıda"},
+        {"half a header", iyi.substr(0, BASLIK_BAYT - 1), "yarıda"},
         {"unknown record", dosya("Q", 0), "kayıt türü"},
         {"a batch of 2^32 - 1 events", dosya("P" + u32(0xFFFFFFFFu), 1), "olay"},
         {"a batch of 0 events", dosya("P" + u32(0), 1), "0 olay"},
-        {"60000 events promised, one there", dosya("P" + u32(60000) + u32(SDL_QUIT), 1), "yarıda"},
         {"2^32 - 1 empty batches", dosya("B" + u32(0xFFFFFFFFu), 0xFFFFFFFFu), "parti"},
         {"many runs of empty batches", dosya(std::string("B") + u32(0x7FFFFFFF) + "B" + u32(0x7FFFFFFF), 0), "parti"},
         {"0 empty batches", dosya("B" + u32(0), 0), "0 boş"},
@@ -400,10 +477,30 @@ TEST(KayitDosyasi, WhatIsNotAWholeRecordingIsRefusedInOneLine) {
     }
 }
 
-TEST(KayitDosyasi, EveryCutShortFileIsRefused) {
-    const std::string iyi = kayit_bayt(ornek_kayit());
-    for (std::size_t n = 0; n < iyi.size(); ++n)
-        EXPECT_THROW(kayit_coz(iyi.substr(0, n)), KayitHatasi) << "cut at byte " << n << " of " << iyi.size();
+// A file cut anywhere after its header holds the records before the cut: all of them
+// whole when the cut fell between two, else up to the one it fell in. A cut header is
+// no recording.
+TEST(KayitDosyasi, ACutShortFileKeepsEveryRecordBeforeTheCut) {
+    const Kayit k = ornek_kayit();
+    const std::string iyi = kayit_bayt(k);
+    std::vector<std::size_t> sinirlar{BASLIK_BAYT};
+    for (const KayitOgesi& o : k.ogeler) sinirlar.push_back(sinirlar.back() + kayit_ogesi_bayt(o).size());
+    for (std::size_t n = 0; n < iyi.size(); ++n) {
+        SCOPED_TRACE("cut at byte " + std::to_string(n) + " of " + std::to_string(iyi.size()));
+        if (n < BASLIK_BAYT) {
+            EXPECT_THROW(kayit_coz(iyi.substr(0, n)), KayitHatasi);
+            continue;
+        }
+        const Kayit c = kayit_coz(iyi.substr(0, n));
+        const std::size_t butun = static_cast<std::size_t>(std::upper_bound(sinirlar.begin(), sinirlar.end(), n) - sinirlar.begin()) - 1;
+        ASSERT_EQ(c.ogeler.size(), std::min(butun, k.ogeler.size()));
+        const bool sinirda = n >= sinirlar.back() || std::find(sinirlar.begin(), sinirlar.end(), n) != sinirlar.end();
+        EXPECT_EQ(c.son, sinirda ? KayitSonu::kesik : KayitSonu::yarim);
+        EXPECT_EQ(kayit_bayt(Kayit{c.baslik, c.ogeler}), kayit_bayt(Kayit{k.baslik, {k.ogeler.begin(), k.ogeler.begin() + static_cast<long>(c.ogeler.size())}}));
+        EXPECT_FALSE(kayit_sonu_metni(c, "a.kayit").empty());
+    }
+    EXPECT_EQ(kayit_coz(iyi).son, KayitSonu::tam);
+    EXPECT_TRUE(kayit_sonu_metni(kayit_coz(iyi), "a.kayit").empty());
 }
 
 TEST(KayitDosyasi, MissingUnreadableAndUnwritablePathsAreOneLine) {

@@ -46,6 +46,17 @@ for satir in "--replay $D/yok.kayit" "--replay $D/bos.kayit" "--replay $D/yabanc
 done
 rm -f "$D/iri.kayit" "$D/sinirda.kayit"
 
+echo "== --record where nothing can be written (a file size limit of 0, as a full disk): no file left"
+# Ignored, SIGXFSZ stays ignored through exec and the write fails with EFBIG instead. The
+# limit holds for stderr too when it is a file, so stderr goes through a pipe.
+(trap '' XFSZ; ulimit -f 0; exec timeout 20 env -u DISPLAY SDL_VIDEODRIVER=x11 "$IKILI" --record "$D/dolu.kayit") \
+    2>&1 >/dev/null | cat >"$D/hata"
+kod=${PIPESTATUS[0]}
+[ "$kod" -eq 2 ] || basarisiz "dolu disk: çıkış kodu $kod; $(cat "$D/hata")"
+[ "$(wc -l <"$D/hata")" -eq 1 ] || basarisiz "dolu disk: stderr bir satır değil: $(cat "$D/hata")"
+[ -e "$D/dolu.kayit" ] && basarisiz "dolu disk: boş kayıt dosyası kaldı"
+echo "   $(cat "$D/hata")"
+
 x_baslat 1920 1080 || basarisiz "X oturumu kurulamadı"
 
 echo "== a run recorded: level 1 won with the bomb, a question, level 2, walking, F11"
@@ -93,5 +104,50 @@ pencere_bekle "$SURE" || basarisiz "oynatmada pencere açılmadı"
 bekle "bölüm 1 oynatılıyor" renkler_uyar 5 505 "$SERIT"
 tus Escape
 temiz_bitti "$SURE" || basarisiz "oynatmada ESC: $NEDEN"
+
+echo "== a header alone: one line, no window"
+head -c 27 "$KAYIT" >"$D/baslik.kayit"
+timeout 20 env -u DISPLAY SDL_VIDEODRIVER=x11 "$IKILI" --replay "$D/baslik.kayit" >"$D/cikti" 2>"$D/hata"
+kod=$?
+[ "$kod" -eq 0 ] || basarisiz "yalnız başlık: çıkış kodu $kod; $(cat "$D/hata")"
+[ "$(wc -l <"$D/hata")" -eq 1 ] && grep -q "oynanmış bir şey yok" "$D/hata" ||
+    basarisiz "yalnız başlık: $(cat "$D/hata")"
+
+echo "== a recording killed with SIGKILL in level 1 replays to its last whole batch"
+KESIK="$D/kesik.kayit"
+SDL_AUDIODRIVER=dummy "$IKILI" --record "$KESIK" >"$D/cikti" 2>"$D/hata" &
+OYUN_PID=$!
+pencere_bekle "$SURE" || basarisiz "pencere açılmadı"
+bekle "başlık ekranı" renkler_uyar 5 5 "$GOK" 5 505 "$GOK"
+tus Return
+bekle "bölüm 1" renkler_uyar 5 505 "$SERIT"
+tus_bas Right; sleep 1.5; tus_birak Right
+kill -KILL "$OYUN_PID"; wait "$OYUN_PID" 2>/dev/null; OYUN_PID=""
+echo "   $(stat -c %s "$KESIK") bayt kaldı"
+SDL_AUDIODRIVER=dummy "$IKILI" --replay "$KESIK" >"$D/cikti" 2>"$D/hata" &
+OYUN_PID=$!
+pencere_bekle "$SURE" || basarisiz "kesik kayıtta pencere açılmadı"
+# Walking right into level 1 is in the file: the replay shows the level before it stops.
+bekle "bölüm 1 oynatılıyor" renkler_uyar 5 505 "$SERIT"
+oyun_bitisini_bekle "$SURE" || basarisiz "kesik kaydın oynatması bitmedi"
+[ "$OYUN_KODU" -eq 0 ] || basarisiz "kesik kayıt: çıkış kodu $OYUN_KODU; $(cat "$D/hata")"
+[ "$(wc -l <"$D/hata")" -eq 1 ] && grep -q "partiden sonra bitiyor" "$D/hata" ||
+    basarisiz "kesik kayıt: $(cat "$D/hata")"
+echo "   $(cat "$D/hata")"
+
+echo "== Ctrl+C (SIGINT) in level 1 ends the run cleanly and the recording is whole"
+SDL_AUDIODRIVER=dummy "$IKILI" --record "$KESIK" >"$D/cikti" 2>"$D/hata" &
+OYUN_PID=$!
+pencere_bekle "$SURE" || basarisiz "pencere açılmadı"
+bekle "başlık ekranı" renkler_uyar 5 5 "$GOK" 5 505 "$GOK"
+tus Return
+bekle "bölüm 1" renkler_uyar 5 505 "$SERIT"
+tus_bas Left; sleep 0.5; tus_birak Left
+kill -INT "$OYUN_PID"
+temiz_bitti "$SURE" || basarisiz "SIGINT: $NEDEN"
+SDL_AUDIODRIVER=dummy "$IKILI" --replay "$KESIK" >"$D/cikti" 2>"$D/hata" &
+OYUN_PID=$!
+pencere_bekle "$SURE" || basarisiz "SIGINT kaydında pencere açılmadı"
+temiz_bitti "$SURE" || basarisiz "SIGINT kaydının oynatması: $NEDEN"
 
 printf '\nkayıt: tamam\n'

@@ -59,11 +59,20 @@ done
 calistir --yok
 icerir err "bilinmeyen seçenek: --yok" || basarisiz "--yok: hangi seçeneğin bilinmediği yazmıyor"
 
-# No display: SDL would fall back to drawing into memory; the game says so and stops.
-calistir
-[ "$KOD" -ne 0 ] && [ "$KOD" -ne 124 ] || basarisiz "ekransız: çıkış kodu $KOD, 0 ya da zaman aşımı olmamalı"
-[ "$SURE_MS" -lt "$SON_MS" ] || basarisiz "ekransız: $SURE_MS ms sürdü, $SON_MS ms'den kısa olmalı"
-[ "$(grep -c '^velkaran: ' "$DIZIN/err")" -eq 1 ] || basarisiz "ekransız: tam bir \"velkaran:\" satırı beklendi"
+# No display: SDL would fall back to drawing into memory; the game says so and stops. Also
+# without XDG_RUNTIME_DIR (an ssh session, a cron job), where libwayland has its own word
+# to say: only the game's line is on stderr.
+for ortam in "" "-u XDG_RUNTIME_DIR"; do
+    # shellcheck disable=SC2086
+    KOD=0; bas=$(simdi_ms)
+    env $ortam -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
+        timeout 10 "$IKILI" >"$DIZIN/out" 2>"$DIZIN/err" </dev/null || KOD=$?
+    SURE_MS=$(( $(simdi_ms) - bas ))
+    [ "$KOD" -ne 0 ] && [ "$KOD" -ne 124 ] || basarisiz "ekransız: çıkış kodu $KOD, 0 ya da zaman aşımı olmamalı"
+    [ "$SURE_MS" -lt "$SON_MS" ] || basarisiz "ekransız: $SURE_MS ms sürdü, $SON_MS ms'den kısa olmalı"
+    [ "$(wc -l <"$DIZIN/err")" -eq 1 ] && [ "$(grep -c '^velkaran: ' "$DIZIN/err")" -eq 1 ] ||
+        basarisiz "ekransız ($ortam): tek bir \"velkaran:\" satırı beklendi: $(cat "$DIZIN/err")"
+done
 icerir err "velkaran: ekran bulunamadı: DISPLAY (tanımsız) ve WAYLAND_DISPLAY (tanımsız)" ||
     basarisiz "ekransız: açıklayıcı satır yok"
 echo "ekransız: çıkış kodu $KOD, $SURE_MS ms"

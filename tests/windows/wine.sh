@@ -68,8 +68,11 @@ unzip -q "$ZIP" -d "$OYUN_KLASORU" || basarisiz "zip açılamadı"
 EXE="$(ls "$OYUN_KLASORU"/velkaran-*/velkaran.exe 2>/dev/null | head -n1)"
 [ -n "$EXE" ] || basarisiz "zip'te velkaran-*/velkaran.exe yok"
 KLASOR="$(dirname "$EXE")"
-for f in SDL2.dll SDL2_ttf.dll SDL2_mixer.dll FreeSansBold.ttf BENIOKU.txt assets lisanslar; do
-    [ -e "$KLASOR/$f" ] || basarisiz "zip'te $f yok"
+for f in SDL2.dll SDL2_ttf.dll SDL2_mixer.dll FreeSansBold.ttf BENIOKU.txt assets \
+         lisanslar/GPL-3.0.txt lisanslar/Velkaran.txt lisanslar/FreeFont.txt lisanslar/SDL2.txt \
+         lisanslar/SDL2_ttf.txt lisanslar/SDL2_mixer.txt lisanslar/FreeType.txt lisanslar/dr_mp3.txt \
+         lisanslar/stb_vorbis.txt kaynak/velkaran-*-kaynak.tar.gz; do
+    compgen -G "$KLASOR/$f" >/dev/null || basarisiz "zip'te $f yok"
 done
 echo "   $(basename "$KLASOR"): $(cd "$KLASOR" && ls | tr '\n' ' ')"
 
@@ -86,22 +89,34 @@ wine_calistir --help
 [ "$KOD" -eq 0 ] || basarisiz "--help: çıkış kodu $KOD"
 [ -s "$D/hata" ] && basarisiz "--help: stderr boş değil"
 for parca in "Kullanım: velkaran" "--replay DOSYA" "Oyun Oynarken Dinlenecek Müzikler  Gaza Getiren 2023.mp3" \
-             "velkaran.exe'nin yanındaki assets\\" "%APPDATA%\\velkaran\\assets\\"; do
+             "velkaran.exe'nin yanındaki assets\\" "%APPDATA%\\velkaran\\assets\\" \
+             "  %APPDATA%\\velkaran\\ayarlar.ini"; do
     grep -qF -- "$parca" "$D/out.lf" || basarisiz "--help: \"$parca\" yok"
 done
 grep -q "XDG_DATA_HOME" "$D/out.lf" && basarisiz "--help Windows'ta Linux'un müzik klasörlerini sayıyor"
-# Apart from the music places the usage is the Linux build's, word for word.
-diff <("$LINUX" --help | grep -v '^  [0-9]\. ') <(grep -v '^  [0-9]\. ' "$D/out.lf") >"$D/fark" ||
+grep -q "XDG_CONFIG_HOME" "$D/out.lf" && basarisiz "--help Windows'ta Linux'un ayar yerini gösteriyor"
+# Apart from the music places and the settings file's the usage is the Linux build's, word for word.
+yerler='^  [0-9]\. |^  .*ayarlar\.ini'
+diff <("$LINUX" --help | grep -Ev "$yerler") <(grep -Ev "$yerler" "$D/out.lf") >"$D/fark" ||
     basarisiz "--help Linux'unkinden ayrılıyor: $(cat "$D/fark")"
 wine_calistir --yok
 [ "$KOD" -eq 2 ] || basarisiz "--yok: çıkış kodu $KOD, 2 beklendi"
 grep -qF "velkaran: bilinmeyen seçenek: --yok" "$D/hata" || basarisiz "--yok: hata satırı yok"
 
-adim "yazı tipi yoksa: tek satır, çıkış kodu 2"
+adim "yazı tipi yoksa: Türkçe bir ileti kutusu, stderr'de tek satır, çıkış kodu 2"
 mv "$KLASOR/FreeSansBold.ttf" "$D/"
-wine_calistir
+# The box carries the game's name as its title; Return closes it, and only then the game ends.
+wine "$EXE" >"$D/out" 2>"$D/hata" </dev/null &
+OYUN_PID=$!
+pencere_bekle "$SURE" || basarisiz "yazı tipi yokken ileti kutusu açılmadı"
+sleep 0.5
+kill -0 "$OYUN_PID" 2>/dev/null || basarisiz "ileti kutusu kapatılmadan oyun bitti"
+tus Return
+oyun_bitisini_bekle "$SURE" || basarisiz "ileti kutusu Return ile kapanmadı"
+KOD=$OYUN_KODU
 mv "$D/FreeSansBold.ttf" "$KLASOR/"
 [ "$KOD" -eq 2 ] || basarisiz "yazı tipi yokken çıkış kodu $KOD, 2 beklendi"
+grep -q "Tümünü ayıkla" "$D/hata" || basarisiz "yazı tipi yokken Windows'ta ne yapılacağı yazmıyor: $(cat "$D/hata")"
 [ "$(tr -d '\r' <"$D/hata" | wc -l)" -eq 1 ] && grep -q "^velkaran: FreeSansBold bulunamadı" "$D/hata" ||
     basarisiz "yazı tipi yokken stderr: $(cat "$D/hata")"
 echo "   $(tr -d '\r' <"$D/hata" | cut -c1-100)…"
