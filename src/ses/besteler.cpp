@@ -70,12 +70,27 @@ Beste oyun_olustur() {
 }
 }  // namespace
 
-const Beste& baslik_bestesi() {
-    static const Beste b = baslik_olustur();
+const Beste& baslik_bestesi() { return beste(Parca::baslik); }
+
+const Beste& oyun_bestesi() { return beste(Parca::seviye_1); }
+
+namespace {
+// Until each place has its own piece, the play theme stands in, with a layer of sustained
+// chord tones over it for the boss.
+Beste katmanli(Beste b) {
+    for (const std::string& olcu : b.ikinci) {
+        const std::string kok = olcu.substr(0, olcu.find(' '));
+        std::string ust = kok;
+        ust.back() = static_cast<char>(ust.back() + 1);
+        b.ust.push_back(ust + " . . . . . . . " + ust + " . . . . . . -");
+        b.ust_davul.push_back("t...h.h.t.t.h.hh");
+    }
     return b;
 }
+}  // namespace
 
-const Beste& oyun_bestesi() {
-    static const Beste b = oyun_olustur();
-    return b;
+const Beste& beste(Parca p) {
+    static const Beste baslik = baslik_olustur();
+    static const Beste oyun = katmanli(oyun_olustur());
+    return p == Parca::baslik ? baslik : oyun;
 }

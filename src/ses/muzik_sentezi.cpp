@@ -15,6 +15,12 @@ constexpr int BAS_SEVIYE = 3600;
 constexpr int KICK_SEVIYE = 3800;
 constexpr int SNARE_SEVIYE = 2200;
 constexpr int HAT_SEVIYE = 900;
+// The boss's layer: a filtered saw over the lead, toms and a busier hat.
+constexpr int UST_SEVIYE = 1600;
+constexpr int TOM_SEVIYE = 1800;
+constexpr int UST_HAT_SEVIYE = 500;
+// The layer comes in and goes out over this long: a swell, not a switch.
+constexpr int KATMAN_GECIS_ORNEK = ORNEK_HIZI * 2 / 5;
 
 // C4 to B4 in thousandths of a hertz; other octaves are halvings and doublings.
 constexpr std::int64_t DORDUNCU_OKTAV[12] = {261626, 277183, 293665, 311127, 329628, 349228,
@@ -75,11 +81,32 @@ MuzikSentezi::MuzikSentezi(const Beste& b) {
     if (adim_sayisi_ == 0 || ikinci_.size() != melodi_.size() || bas_.size() != melodi_.size() ||
         davul_.size() != melodi_.size())
         throw BesteHatasi{b.ad + ": partiler aynı uzunlukta değil"};
+    // A piece without the boss's layer plays one of silence.
+    if (b.ust.empty())
+        ust_.assign(melodi_.size(), YOK);
+    else
+        parca_coz(b.ust, ust_);
+    if (b.ust_davul.empty()) {
+        ust_davul_.assign(melodi_.size(), '.');
+    } else {
+        for (const std::string& olcu : b.ust_davul) {
+            if (olcu.size() != 16) throw BesteHatasi{"16 adım olmayan davul ölçüsü: " + olcu};
+            ust_davul_.insert(ust_davul_.end(), olcu.begin(), olcu.end());
+        }
+    }
+    if (ust_.size() != melodi_.size() || ust_davul_.size() != melodi_.size())
+        throw BesteHatasi{b.ad + ": boss katmanı parçayla aynı uzunlukta değil"};
     adim_ornek_ = ORNEK_HIZI * 60 / (b.tempo * 4);
 }
 
 int MuzikSentezi::tepe() {
-    return MELODI_SEVIYE + IKINCI_SEVIYE + BAS_SEVIYE + KICK_SEVIYE + SNARE_SEVIYE + HAT_SEVIYE;
+    return MELODI_SEVIYE + IKINCI_SEVIYE + BAS_SEVIYE + KICK_SEVIYE + SNARE_SEVIYE + HAT_SEVIYE + UST_SEVIYE +
+           TOM_SEVIYE + UST_HAT_SEVIYE;
+}
+
+long MuzikSentezi::olcuye_kalan() const {
+    if (adim_ % 16 == 0 && ornek_ == 0) return 0;
+    return static_cast<long>(16 - adim_ % 16) * adim_ornek_ - ornek_;
 }
 
 void MuzikSentezi::nota_ver(Ses& s, int nota) {
@@ -100,6 +127,10 @@ void MuzikSentezi::adim_baslat() {
     if (d == 'k' || d == 'x') kick_ = {ms(140), ms(140)}, kick_faz_ = 0;
     if (d == 's') snare_ = {ms(130), ms(130)};
     if (d == 'h' || d == 'x') hat_ = {ms(35), ms(35)};
+    nota_ver(u_, ust_[a]);
+    const char ud = ust_davul_[a];
+    if (ud == 't' || ud == 'x') tom_ = {ms(180), ms(180)}, tom_faz_ = 0;
+    if (ud == 'h' || ud == 'x') ust_hat_ = {ms(25), ms(25)};
 }
 
 std::int32_t MuzikSentezi::zarf_ilerlet(Ses& s, std::int32_t atak, std::int32_t dusus, std::int32_t tutma,
@@ -160,11 +191,37 @@ void MuzikSentezi::uret(std::int16_t* cikis, int n) {
             toplam += std::int64_t{g} * SNARE_SEVIYE / 16384 * kalan / 65536 * kalan / 65536;
             --snare_.kalan;
         }
+        const std::int32_t parlak = g - hat_onceki_;
+        hat_onceki_ = g;
         if (hat_.kalan > 0) {
-            toplam += std::int64_t{g - hat_onceki_} * HAT_SEVIYE / 32768 * hat_.kalan / hat_.sure;
+            toplam += std::int64_t{parlak} * HAT_SEVIYE / 32768 * hat_.kalan / hat_.sure;
             --hat_.kalan;
         }
-        hat_onceki_ = g;
+
+        // The boss's layer, always played so that it comes in mid-phrase, heard by its gain.
+        std::int64_t katman = 0;
+        u_.faz += u_.adim;
+        const std::int32_t uz = zarf_ilerlet(u_, ms(25), ms(300), 50000, ms(80));
+        const std::int32_t ust_testere = static_cast<std::int32_t>(u_.faz >> 16) - 32768;
+        u_.suzulmus += (ust_testere - u_.suzulmus) / 4;
+        katman += std::int64_t{u_.suzulmus} * UST_SEVIYE / 32768 * uz / 65536;
+        if (tom_.kalan > 0) {
+            const std::int64_t milli_hz = 90000 + std::int64_t{130000} * tom_.kalan / tom_.sure;
+            tom_faz_ += faz_adimi(milli_hz);
+            katman += std::int64_t{dalga_ornegi(Dalga::sinus, tom_faz_, 50, gurultu_, bos, false)} * TOM_SEVIYE /
+                      TAM_OLCEK * tom_.kalan / tom_.sure;
+            --tom_.kalan;
+        }
+        if (ust_hat_.kalan > 0) {
+            katman += std::int64_t{parlak} * UST_HAT_SEVIYE / 32768 * ust_hat_.kalan / ust_hat_.sure;
+            --ust_hat_.kalan;
+        }
+        const std::int32_t hedef = katman_acik_.load(std::memory_order_relaxed) ? 65536 : 0;
+        if (katman_kazanc_ < hedef)
+            katman_kazanc_ = std::min(hedef, katman_kazanc_ + 65536 / KATMAN_GECIS_ORNEK + 1);
+        else if (katman_kazanc_ > hedef)
+            katman_kazanc_ = std::max(hedef, katman_kazanc_ - 65536 / KATMAN_GECIS_ORNEK - 1);
+        toplam += katman * katman_kazanc_ / 65536;
 
         cikis[k] = static_cast<std::int16_t>(std::clamp<std::int64_t>(toplam, -TAM_OLCEK, TAM_OLCEK));
         if (++ornek_ >= adim_ornek_) {

@@ -1,0 +1,75 @@
+// The soundtrack as the player side uses it: bar lines to change pieces on, and the boss's
+// layer coming in and going out without a click.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "ses/muzik_sentezi.h"
+#include "ses/sentez.h"
+
+namespace {
+std::vector<std::int16_t> cal(MuzikSentezi& m, long n) {
+    std::vector<std::int16_t> v(static_cast<std::size_t>(n));
+    m.uret(v.data(), static_cast<int>(n));
+    return v;
+}
+
+double rms(const std::vector<std::int16_t>& v) {
+    double t = 0;
+    for (std::int16_t s : v) t += double(s) * s;
+    return v.empty() ? 0 : std::sqrt(t / v.size());
+}
+}  // namespace
+
+TEST(Muzik, BarLinesAreCountedFromThePiecesOwnStart) {
+    for (int p = 0; p < PARCA_SAYISI; ++p) {
+        const Beste& b = beste(static_cast<Parca>(p));
+        SCOPED_TRACE(b.ad);
+        MuzikSentezi m(b);
+        const long olcu = m.olcu_uzunlugu();
+        EXPECT_EQ(olcu * m.olcu_sayisi(), m.dongu_uzunlugu());
+        EXPECT_EQ(m.olcu_sayisi(), static_cast<int>(b.melodi.size()));
+        EXPECT_EQ(m.olcuye_kalan(), 0);
+        long calinan = 0;
+        // Uneven slices, across the end of the piece and into its second pass.
+        for (long dilim : {1L, 777L, olcu - 778, olcu / 3, 5000L, m.dongu_uzunlugu() - 4000, 9000L}) {
+            cal(m, dilim);
+            calinan += dilim;
+            EXPECT_EQ(m.olcuye_kalan(), (olcu - calinan % olcu) % olcu) << "after " << calinan;
+        }
+    }
+}
+
+TEST(Muzik, TheBossLayerIsHeardAndSwellsInWithoutAJump) {
+    for (Parca p : {Parca::seviye_1, Parca::seviye_2, Parca::seviye_3, Parca::seviye_4, Parca::buyucu}) {
+        const Beste& b = beste(p);
+        SCOPED_TRACE(b.ad);
+        MuzikSentezi yok(b), var(b);
+        const long bas = var.olcu_uzunlugu() * 2 + 1234;  // mid-bar, mid-note
+        const std::vector<std::int16_t> once = cal(var, bas);
+        EXPECT_EQ(once, cal(yok, bas));  // the layer is out until asked for
+        var.boss_katmani(true);
+        const long n = var.olcu_uzunlugu() * 4;
+        const std::vector<std::int16_t> a = cal(yok, n), c = cal(var, n);
+        std::vector<std::int16_t> fark(a.size());
+        int en_buyuk_fark_adimi = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            fark[i] = static_cast<std::int16_t>(c[i] - a[i]);
+            if (i) en_buyuk_fark_adimi = std::max(en_buyuk_fark_adimi, std::abs(fark[i] - fark[i - 1]));
+        }
+        // Heard: the layer adds at least a sixth of the piece's own level.
+        EXPECT_GT(rms(fark), rms(a) / 6);
+        // A swell: over its first 5 ms the layer adds almost nothing, so it cannot click in.
+        const std::vector<std::int16_t> ilk(fark.begin(), fark.begin() + ORNEK_HIZI / 200);
+        EXPECT_LT(rms(ilk), rms(fark) / 20);
+        // And out again: a few hundred ms later the two are the same piece once more.
+        var.boss_katmani(false);
+        cal(yok, ORNEK_HIZI);
+        cal(var, ORNEK_HIZI);
+        EXPECT_EQ(cal(yok, 4096), cal(var, 4096));
+    }
+}
