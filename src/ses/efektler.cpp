@@ -96,7 +96,11 @@ EfektBilgisi tablo_satiri(Ses s) {
             return E(1, 200, {suz(K(GURULTU, 3000, 1000, 130), 700), K(SINUS, 400, 200, 100, 700)});
         case Ses::ates_topu:
             return E(1, 230, {suz(K(GURULTU, 800, 300, 300), 850), suz(K(TESTERE, 150, 80, 300, 700), 600)});
-        case Ses::kum_topu: return E(1, 180, {egri(suz(K(GURULTU, 6000, 3000, 200), 400))});
+        case Ses::kum_topu:
+            // Sand, not steel: a low gritty rush with a soft thump, where the sword's swing
+            // is a bright hiss rising.
+            return E(1, 190, {egri(atak(suz(K(GURULTU, 1400, 700, 320), 500), 20)), egri(K(SINUS, 260, 120, 180, 700)),
+                              gec(egri(vib(K(GURULTU, 2500, 2500, 220, 250), 23, 60)), 40)});
         case Ses::ok:
             return E(1, 190, {egri(gorev(K(KARE, 660, 620, 180), 10)), egri(K(GURULTU, 5000, 5000, 40, 600))});
         case Ses::buyu:
@@ -128,19 +132,19 @@ EfektBilgisi tablo_satiri(Ses s) {
         case Ses::duraklat: return E(3, 200, {K(SINUS, 880, 440, 150)});
         case Ses::devam: return E(3, 200, {K(SINUS, 440, 880, 150)});
         case Ses::dongu_jetpack:
-            return E(2, 150, {surekli(suz(K(GURULTU, 1800, 1800, 1050), 900)),
-                              surekli(suz(K(GURULTU, 6000, 6000, 1050, 400), 600))}, true);
+            return E(2, 150, {surekli(suz(K(GURULTU, 1800, 1800, 2000), 900)),
+                              surekli(suz(K(GURULTU, 6000, 6000, 2000, 400), 600))}, true);
         case Ses::dongu_fitil:
-            return E(2, 140, {surekli(suz(K(GURULTU, 5000, 5000, 1050), 300)),
-                              surekli(vib(K(SINUS, 900, 900, 1050, 200), 3, 10))}, true);
+            return E(2, 140, {surekli(suz(K(GURULTU, 5000, 5000, 1000), 300)),
+                              surekli(vib(K(SINUS, 900, 900, 1000, 200), 3, 10))}, true);
         case Ses::dongu_alev:
-            return E(2, 190, {surekli(suz(K(GURULTU, 600, 600, 1550), 950)),
-                              surekli(suz(K(GURULTU, 2500, 2500, 1550, 300), 700))}, true);
-        case Ses::dongu_kunefe_cekme: return E(2, 150, {surekli(suz(vib(K(TESTERE, 150, 150, 1050), 8, 20), 800))}, true);
+            return E(2, 190, {surekli(suz(K(GURULTU, 600, 600, 2000), 950)),
+                              surekli(suz(K(GURULTU, 2500, 2500, 2000, 300), 700))}, true);
+        case Ses::dongu_kunefe_cekme: return E(2, 150, {surekli(suz(vib(K(TESTERE, 150, 150, 1000), 8, 20), 800))}, true);
         case Ses::dongu_lazer:
-            return E(2, 170, {surekli(suz(K(TESTERE, 110, 110, 1050), 300)),
-                              surekli(suz(vib(gorev(K(KARE, 220, 220, 1050, 600), 30), 30, 3), 500)),
-                              surekli(K(SINUS, 880, 880, 1050, 200))}, true);
+            return E(2, 170, {surekli(suz(K(TESTERE, 110, 110, 1000), 300)),
+                              surekli(suz(vib(gorev(K(KARE, 220, 220, 1000, 600), 30), 30, 3), 500)),
+                              surekli(K(SINUS, 880, 880, 1000, 200))}, true);
     }
     return E(0, 100, {K(SINUS, 440, 440, 50)});
 }
