@@ -2,6 +2,10 @@
 // layer coming in and going out without a click.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+#include <string>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -71,5 +75,30 @@ TEST(Muzik, TheBossLayerIsHeardAndSwellsInWithoutAJump) {
         cal(yok, ORNEK_HIZI);
         cal(var, ORNEK_HIZI);
         EXPECT_EQ(cal(yok, 4096), cal(var, 4096));
+    }
+}
+
+TEST(Muzik, EveryPieceParsesAndRunsAMinuteAndAHalfThroughChangingSections) {
+    for (int p = 0; p < PARCA_SAYISI; ++p) {
+        const Beste& b = beste(static_cast<Parca>(p));
+        SCOPED_TRACE(b.ad);
+        try {
+            MuzikSentezi m(b);
+            EXPECT_GE(m.dongu_uzunlugu(), 90L * ORNEK_HIZI);
+        } catch (const BesteHatasi& h) {
+            ADD_FAILURE() << h.mesaj;
+            continue;
+        }
+        // Sections that differ below the tune: several drum bars, and bass lines whose
+        // rhythm (where its notes start) changes.
+        std::set<std::string> davullar(b.davul.begin(), b.davul.end()), bas_ritimleri;
+        for (const std::string& olcu : b.bas) {
+            std::istringstream in(olcu);
+            std::string t, ritim;
+            while (in >> t) ritim += (t == "." ? '.' : t == "-" ? '-' : 'n');
+            bas_ritimleri.insert(ritim);
+        }
+        EXPECT_GE(davullar.size(), 4u);
+        EXPECT_GE(bas_ritimleri.size(), 2u);
     }
 }
