@@ -29,7 +29,7 @@ EfektBilgisi E(int oncelik, int tepe, std::initializer_list<Katman> katmanlar, b
     b.tarif.dongu = dongu;
     b.tarif.katman_sayisi = 0;
     for (const Katman& k : katmanlar)
-        if (b.tarif.katman_sayisi < 4) b.tarif.katmanlar[b.tarif.katman_sayisi++] = k;
+        if (b.tarif.katman_sayisi < 8) b.tarif.katmanlar[b.tarif.katman_sayisi++] = k;
     return b;
 }
 
@@ -73,7 +73,12 @@ EfektBilgisi tablo_satiri(Ses s) {
                               gec(gorev(K(KARE, 659, 659, 120), 25), 240), gec(gorev(K(KARE, 784, 784, 420), 25), 360)});
         case Ses::can_kaybi:
             return E(2, 330, {egri(gorev(K(KARE, 420, 200, 260), 40)), egri(K(GURULTU, 3000, 3000, 80, 700))});
-        case Ses::olum: return E(3, 350, {egri(suz(vib(K(TESTERE, 440, 55, 1200), 5, 10), 500))});
+        case Ses::olum:
+            // A Hicaz sigh, D C# Bb A, settling on a dark A minor with a low bell under it.
+            return E(3, 350, {K(UCGEN, 587, 587, 220), gec(K(UCGEN, 554, 554, 220), 220), gec(K(UCGEN, 466, 466, 220), 440),
+                              gec(egri(vib(K(UCGEN, 440, 440, 940), 5, 2)), 660),
+                              gec(egri(suz(K(TESTERE, 110, 110, 940, 700), 800)), 660),
+                              gec(egri(K(UCGEN, 262, 262, 940, 500)), 660), gec(egri(K(SINUS, 55, 55, 740, 900)), 660)});
         case Ses::bomba_birakma:
             return E(3, 250, {egri(K(KARE, 200, 120, 120)), gec(K(SINUS, 1500, 1150, 320, 700), 60)});
         case Ses::bomba_patlama:
@@ -121,11 +126,20 @@ EfektBilgisi tablo_satiri(Ses s) {
         case Ses::baslik_giris:
             return E(3, 260, {gorev(K(KARE, 523, 523, 100), 25), gec(gorev(K(KARE, 784, 784, 220), 25), 100)});
         case Ses::bolum_kazanildi:
-            return E(3, 320, {gorev(K(KARE, 523, 523, 150), 25), gec(gorev(K(KARE, 659, 659, 150), 25), 150),
-                              gec(gorev(K(KARE, 784, 784, 150), 25), 300), gec(gorev(K(KARE, 1047, 1047, 650), 25), 450)});
+            // G B D running up into a held C major: the cadence home.
+            return E(3, 320, {gorev(K(KARE, 392, 392, 100), 25), gec(gorev(K(KARE, 494, 494, 100), 25), 100),
+                              gec(gorev(K(KARE, 587, 587, 100), 25), 200), gec(egri(gorev(K(KARE, 523, 523, 1000), 25)), 300),
+                              gec(egri(gorev(K(KARE, 659, 659, 1000, 700), 25)), 300),
+                              gec(egri(gorev(K(KARE, 784, 784, 1000, 600), 25)), 300),
+                              gec(egri(gorev(K(KARE, 1047, 1047, 1000, 400), 12)), 300),
+                              gec(egri(K(UCGEN, 131, 131, 1000, 900)), 300)});
         case Ses::bolum_kaybedildi:
-            return E(3, 300, {K(UCGEN, 392, 392, 250), gec(K(UCGEN, 349, 349, 250), 250), gec(K(UCGEN, 311, 311, 250), 500),
-                              gec(egri(K(UCGEN, 262, 250, 800)), 750)});
+            // G F Eb D stepping down into C minor, low and dull.
+            return E(3, 300, {suz(K(TESTERE, 392, 392, 180), 600), gec(suz(K(TESTERE, 349, 349, 180), 600), 180),
+                              gec(suz(K(TESTERE, 311, 311, 180), 600), 360), gec(suz(K(TESTERE, 294, 294, 180), 600), 540),
+                              gec(egri(K(UCGEN, 262, 262, 900)), 720), gec(egri(K(UCGEN, 311, 311, 900, 700)), 720),
+                              gec(egri(suz(K(TESTERE, 131, 131, 900, 800), 700)), 720),
+                              gec(egri(K(SINUS, 65, 65, 500)), 720)});
         case Ses::soru_dogru:
             return E(3, 250, {gorev(K(KARE, 784, 784, 100), 25), gec(gorev(K(KARE, 1047, 1047, 260), 25), 100)});
         case Ses::soru_yanlis: return E(3, 250, {K(KARE, 200, 200, 320, 600), K(KARE, 190, 190, 320, 600)});

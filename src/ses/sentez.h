@@ -27,11 +27,11 @@ struct Katman {
     bool surekli = false;    // no decay: for loops
 };
 
-// An effect: up to four layers summed, then cleaned of DC and scaled so that its loudest
+// An effect: up to eight layers summed, then cleaned of DC and scaled so that its loudest
 // sample is `tepe` per mille of full scale. A loop's end is cross-faded into its start,
 // so it repeats without a seam.
 struct EfektTarifi {
-    Katman katmanlar[4];
+    Katman katmanlar[8];
     int katman_sayisi = 1;
     int tepe = 300;
     bool dongu = false;
