@@ -9,16 +9,16 @@ namespace {
 constexpr int YOK = -1, BIRAK = -2;
 
 // Voice levels in full-scale units: their sum is the piece's loudest possible sample.
-constexpr int MELODI_SEVIYE = 3400;
-constexpr int IKINCI_SEVIYE = 2000;
-constexpr int BAS_SEVIYE = 3600;
-constexpr int KICK_SEVIYE = 3800;
-constexpr int SNARE_SEVIYE = 2200;
-constexpr int HAT_SEVIYE = 900;
+constexpr int MELODI_SEVIYE = 6600;
+constexpr int IKINCI_SEVIYE = 3100;
+constexpr int BAS_SEVIYE = 5200;
+constexpr int KICK_SEVIYE = 5200;
+constexpr int SNARE_SEVIYE = 3100;
+constexpr int HAT_SEVIYE = 1200;
 // The boss's layer: a filtered saw over the lead, toms and a busier hat.
-constexpr int UST_SEVIYE = 1600;
-constexpr int TOM_SEVIYE = 1800;
-constexpr int UST_HAT_SEVIYE = 500;
+constexpr int UST_SEVIYE = 2800;
+constexpr int TOM_SEVIYE = 2600;
+constexpr int UST_HAT_SEVIYE = 700;
 // The layer comes in and goes out over this long: a swell, not a switch.
 constexpr int KATMAN_GECIS_ORNEK = ORNEK_HIZI * 2 / 5;
 
@@ -186,27 +186,33 @@ void MuzikSentezi::uret(std::int16_t* cikis, int n) {
         }
         m_.faz += m_.adim;
         const std::int32_t mz = zarf_ilerlet(m_, ms(4), ms(120), 43000, ms(40));
-        std::int32_t ham;
-        if (melodi_dalgasi_ == Dalga::kare)
-            ham = kare_ornegi(m_.tablo, m_.faz, gorev_);
-        else if (melodi_dalgasi_ == Dalga::testere)
-            ham = testere_ornegi(m_.tablo, m_.faz);
-        else
-            ham = dalga_ornegi(melodi_dalgasi_, m_.faz, m_.adim, 50, bos_durum, bos, false);
-        m_.suzulmus += static_cast<std::int32_t>(std::int64_t{ham - m_.suzulmus} * melodi_alfa_ / 65536);
-        toplam += std::int64_t{m_.suzulmus} * MELODI_SEVIYE / TAM_OLCEK * mz / 65536;
+        // A silent voice keeps its phase and nothing else: a rest costs next to nothing.
+        if (m_.asama != 0) {
+            std::int32_t ham;
+            if (melodi_dalgasi_ == Dalga::kare)
+                ham = kare_ornegi(m_.tablo, m_.faz, gorev_);
+            else if (melodi_dalgasi_ == Dalga::testere)
+                ham = testere_ornegi(m_.tablo, m_.faz);
+            else
+                ham = dalga_ornegi(melodi_dalgasi_, m_.faz, m_.adim, 50, bos_durum, bos, false);
+            m_.suzulmus += static_cast<std::int32_t>(std::int64_t{ham - m_.suzulmus} * melodi_alfa_ / 65536);
+            toplam += std::int64_t{m_.suzulmus} * MELODI_SEVIYE / TAM_OLCEK * mz / 65536;
+        }
 
         // Second voice: a soft triangle under the lead.
         i_.faz += i_.adim;
         const std::int32_t iz = zarf_ilerlet(i_, ms(3), ms(80), 30000, ms(30));
-        toplam += std::int64_t{dalga_ornegi(Dalga::ucgen, i_.faz, i_.adim, 50, bos_durum, bos, false)} *
-                  IKINCI_SEVIYE / TAM_OLCEK * iz / 65536;
+        if (i_.asama != 0)
+            toplam += std::int64_t{dalga_ornegi(Dalga::ucgen, i_.faz, i_.adim, 50, bos_durum, bos, false)} *
+                      IKINCI_SEVIYE / TAM_OLCEK * iz / 65536;
 
         // Bass: a saw rounded off by a low-pass, plucked.
         b_.faz += b_.adim;
         const std::int32_t bz = zarf_ilerlet(b_, ms(3), ms(150), 36000, ms(30));
-        b_.suzulmus += (testere_ornegi(b_.tablo, b_.faz) - b_.suzulmus) / 6;
-        toplam += std::int64_t{b_.suzulmus} * BAS_SEVIYE / TAM_OLCEK * bz / 65536;
+        if (b_.asama != 0) {
+            b_.suzulmus += (testere_ornegi(b_.tablo, b_.faz) - b_.suzulmus) / 6;
+            toplam += std::int64_t{b_.suzulmus} * BAS_SEVIYE / TAM_OLCEK * bz / 65536;
+        }
 
         // Kick: a sine falling from 150 to 45 Hz as it fades.
         if (kick_.kalan > 0) {
@@ -239,15 +245,19 @@ void MuzikSentezi::uret(std::int16_t* cikis, int n) {
         std::int64_t katman = 0;
         u_.faz += u_.adim;
         const std::int32_t uz = zarf_ilerlet(u_, ms(25), ms(300), 50000, ms(80));
-        u_.suzulmus += (testere_ornegi(u_.tablo, u_.faz) - u_.suzulmus) / 4;
-        katman += std::int64_t{u_.suzulmus} * UST_SEVIYE / TAM_OLCEK * uz / 65536;
-        if (tom_.kalan > 0) {
+        // Out of hearing, the layer only keeps time: its notes and drums move on unheard.
+        const bool duyulur = katman_kazanc_ != 0;
+        if (duyulur && u_.asama != 0) {
+            u_.suzulmus += (testere_ornegi(u_.tablo, u_.faz) - u_.suzulmus) / 4;
+            katman += std::int64_t{u_.suzulmus} * UST_SEVIYE / TAM_OLCEK * uz / 65536;
+        }
+        if (tom_.kalan > 0 && duyulur) {
             const std::int64_t milli_hz = 90000 + std::int64_t{130000} * tom_.kalan / tom_.sure;
             tom_faz_ += faz_adimi(milli_hz);
             katman += std::int64_t{dalga_ornegi(Dalga::sinus, tom_faz_, 0, 50, bos_durum, bos, false)} * TOM_SEVIYE /
                       TAM_OLCEK * tom_.kalan / tom_.sure;
-            --tom_.kalan;
         }
+        if (tom_.kalan > 0) --tom_.kalan;
         if (ust_hat_.kalan > 0) {
             katman += std::int64_t{parlak} * UST_HAT_SEVIYE / 32768 * ust_hat_.kalan / ust_hat_.sure;
             --ust_hat_.kalan;

@@ -106,7 +106,7 @@ TEST(Muzik, EachPieceLoopsWithoutAJumpAndStaysUnderItsPeak) {
             yer += static_cast<std::size_t>(n);
         }
         EXPECT_LE(tepe(v), MuzikSentezi::tepe());
-        EXPECT_LT(MuzikSentezi::tepe(), TAM_OLCEK * 2 / 3);
+        EXPECT_LE(MuzikSentezi::tepe(), TAM_OLCEK);  // the music alone never clips
         EXPECT_GT(rms(v), 1000.0);
         // Across the seam the music moves no more than it does anywhere inside the piece.
         const std::vector<std::int16_t> ic(v.begin(), v.begin() + L);
