@@ -57,8 +57,13 @@ struct TestereTablolari {
         static std::int64_t toplam[TABLO];
         int n = 0;
         for (int b = BANT - 1; b >= 0; --b) {
-            for (++n; n <= harmonik[b]; ++n)
-                for (int i = 0; i < TABLO; ++i) toplam[i] += sinus_q30[(n * i) & (TABLO - 1)] / n;
+            for (++n; n <= harmonik[b]; ++n) {
+                // 1/n in Q30 times a Q30 sine stays inside 62 bits; a multiply, not a divide.
+                const std::int64_t ters = BIR / n;
+                for (int i = 1; i < TABLO / 2; ++i) toplam[i] += sinus_q30[(n * i) & (TABLO - 1)] * ters / BIR;
+            }
+            // A saw is odd about its middle: the second half is the first turned over.
+            for (int i = 1; i < TABLO / 2; ++i) toplam[TABLO - i] = -toplam[i];
             --n;
             std::int64_t tepe = 1;
             for (int i = 0; i < TABLO; ++i) tepe = std::max(tepe, toplam[i] < 0 ? -toplam[i] : toplam[i]);

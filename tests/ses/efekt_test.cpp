@@ -80,7 +80,7 @@ TEST(Efektler, TheSameTableGivesTheSameBytesEveryRunAndEverywhere) {
     EXPECT_EQ(h, h2);
     // The integer synthesiser's output, fixed once: a compiler, a libm or a platform that
     // changed one sample would change this.
-    EXPECT_EQ(h, 0x67daaf776f7b19a4ull) << std::hex << h;
+    EXPECT_EQ(h, 0x76bb392f0d1e04cbull) << std::hex << h;
     EXPECT_LT(bayt, 8u * 1024 * 1024);
 }
 
