@@ -8,16 +8,16 @@
 namespace {
 constexpr int YOK = -1, BIRAK = -2;
 
-// Voice levels in full-scale units: their sum is the piece's loudest possible sample.
+// Voice levels in full-scale units: each voice's loudest sample.
 constexpr int MELODI_SEVIYE = 6600;
 constexpr int IKINCI_SEVIYE = 3100;
-constexpr int BAS_SEVIYE = 5200;
-constexpr int KICK_SEVIYE = 5200;
-constexpr int SNARE_SEVIYE = 3100;
+constexpr int BAS_SEVIYE = 4800;
+constexpr int KICK_SEVIYE = 4400;
+constexpr int SNARE_SEVIYE = 2800;
 constexpr int HAT_SEVIYE = 1200;
 // The boss's layer: a filtered saw over the lead, toms and a busier hat.
-constexpr int UST_SEVIYE = 2800;
-constexpr int TOM_SEVIYE = 2600;
+constexpr int UST_SEVIYE = 2600;
+constexpr int TOM_SEVIYE = 2200;
 constexpr int UST_HAT_SEVIYE = 700;
 // The layer comes in and goes out over this long: a swell, not a switch.
 constexpr int KATMAN_GECIS_ORNEK = ORNEK_HIZI * 2 / 5;
@@ -106,8 +106,10 @@ MuzikSentezi::MuzikSentezi(const Beste& b) {
 }
 
 int MuzikSentezi::tepe() {
-    return MELODI_SEVIYE + IKINCI_SEVIYE + BAS_SEVIYE + KICK_SEVIYE + SNARE_SEVIYE + HAT_SEVIYE + UST_SEVIYE +
-           TOM_SEVIYE + UST_HAT_SEVIYE;
+    // The game's pieces, each rendered whole with the boss's layer in and out, stay under this
+    // (tests/ses holds them to it): the sum of every voice's level would be half as high again,
+    // and would keep that much headroom from the effects for nothing.
+    return 19500;
 }
 
 long MuzikSentezi::olcuye_kalan() const {

@@ -55,8 +55,7 @@ public:
     // on into its first with every voice keeping its phase, so the seam is as smooth as any
     // bar line. Allocates nothing.
     void uret(std::int16_t* cikis, int n);
-    // The loudest sample the piece can give, whatever the notes: the sum of its voices,
-    // the boss's layer included.
+    // The loudest sample any of the game's own pieces gives, the boss's layer in or out.
     static int tepe();
     // Samples in one pass of the piece.
     long dongu_uzunlugu() const { return static_cast<long>(adim_ornek_) * adim_sayisi_; }
