@@ -41,8 +41,10 @@ TEST(Muzik, BarLinesAreCountedFromThePiecesOwnStart) {
         EXPECT_EQ(m.olcu_sayisi(), static_cast<int>(b.melodi.size()));
         EXPECT_EQ(m.olcuye_kalan(), 0);
         long calinan = 0;
-        // Uneven slices, across the end of the piece and into its second pass.
-        for (long dilim : {1L, 777L, olcu - 778, olcu / 3, 5000L, m.dongu_uzunlugu() - 4000, 9000L}) {
+        // Uneven slices; the title's piece, the shortest to render, on across its end and
+        // into its second pass (the count is the same code for every piece).
+        const long son = p == 0 ? m.dongu_uzunlugu() - 4000 : 3 * olcu;
+        for (long dilim : {1L, 777L, olcu - 778, olcu / 3, 5000L, son, 9000L}) {
             cal(m, dilim);
             calinan += dilim;
             EXPECT_EQ(m.olcuye_kalan(), (olcu - calinan % olcu) % olcu) << "after " << calinan;
