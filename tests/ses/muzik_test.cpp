@@ -69,8 +69,8 @@ TEST(Muzik, TheBossLayerIsHeardAndSwellsInWithoutAJump) {
             fark[i] = static_cast<std::int16_t>(c[i] - a[i]);
             if (i) en_buyuk_fark_adimi = std::max(en_buyuk_fark_adimi, std::abs(fark[i] - fark[i - 1]));
         }
-        // Heard: the layer adds at least a sixth of the piece's own level.
-        EXPECT_GT(rms(fark), rms(a) / 6);
+        // Heard: the layer adds at least a third of the piece's own level.
+        EXPECT_GT(rms(fark), rms(a) / 3);
         // A swell: over its first 5 ms the layer adds almost nothing, so it cannot click in.
         const std::vector<std::int16_t> ilk(fark.begin(), fark.begin() + ORNEK_HIZI / 200);
         EXPECT_LT(rms(ilk), rms(fark) / 20);
