@@ -151,3 +151,25 @@ TEST(Muzik, EachLevelIsInAKeyOfItsOwn) {
     // Each rests on its own note.
     EXPECT_EQ(tonikler.size(), 4u);
 }
+
+TEST(Muzik, TheComposersToolsRefuseWhatWouldPlayOutOfStep) {
+    // What they make of good writing: bars of 16 steps, chords from their names.
+    EXPECT_EQ(cumle("E5:4 F#5:2 r:2 Bb4:8 |"), Olculer{"E5 . . . F#5 . - . Bb4 . . . . . . ."});
+    EXPECT_EQ(desen(akorlar("Em"), "R T F O U V L K . . . . . . . -"),
+              Olculer{"E3 G3 B3 E4 G4 B4 E2 B2 . . . . . . . -"});
+    // And what they refuse: each would shift a voice against the others.
+    const UstKatman yok{};
+    const Doku d{"R . . . . . . . . . . . . . . .", 0, "L . . . . . . . . . . . . . . .", "k...............",
+                 "k..............."};
+    EXPECT_THROW(cumle("E5:4 | E5:12"), BesteHatasi);  // a bar line mid-bar
+    EXPECT_THROW(cumle("E5:4 F5"), BesteHatasi);       // a note without a length
+    EXPECT_THROW(cumle("E5:0"), BesteHatasi);
+    EXPECT_THROW(akorlar("Hm"), BesteHatasi);
+    EXPECT_THROW(akorlar("Cmaj7"), BesteHatasi);
+    EXPECT_THROW(desen(akorlar("C"), "R . . . . . . . . . . . . . . X"), BesteHatasi);
+    EXPECT_THROW(kisim(cumle("E5:16 | E5:16"), "Em Am C", d, yok), BesteHatasi);  // 2 bars, 3 chords
+    Beste b;
+    Kisim eksik = kisim(cumle("E5:16"), "Em", d, yok);
+    eksik.bas.push_back(eksik.bas.front());
+    EXPECT_THROW(kisimlari_ekle(b, {eksik}), BesteHatasi);
+}
