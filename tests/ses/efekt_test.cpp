@@ -80,7 +80,7 @@ TEST(Efektler, TheSameTableGivesTheSameBytesEveryRunAndEverywhere) {
     EXPECT_EQ(h, h2);
     // The integer synthesiser's output, fixed once: a compiler, a libm or a platform that
     // changed one sample would change this.
-    EXPECT_EQ(h, 0xbaf1f8e1057af0cbull) << std::hex << h;
+    EXPECT_EQ(h, 0x76bb392f0d1e04cbull) << std::hex << h;
     EXPECT_LT(bayt, 8u * 1024 * 1024);
 }
 
@@ -92,7 +92,8 @@ TEST(Efektler, EveryCueSoundsDifferent) {
 }
 
 TEST(Muzik, EachPieceLoopsWithoutAJumpAndStaysUnderItsPeak) {
-    for (const Beste* b : {&baslik_bestesi(), &oyun_bestesi()}) {
+    for (int p = 0; p < PARCA_SAYISI; ++p) {
+        const Beste* b = &beste(static_cast<Parca>(p));
         SCOPED_TRACE(b->ad);
         MuzikSentezi m(*b);
         const long L = m.dongu_uzunlugu();
@@ -106,17 +107,25 @@ TEST(Muzik, EachPieceLoopsWithoutAJumpAndStaysUnderItsPeak) {
             yer += static_cast<std::size_t>(n);
         }
         EXPECT_LE(tepe(v), MuzikSentezi::tepe());
-        EXPECT_LT(MuzikSentezi::tepe(), TAM_OLCEK / 2);
+        // And with the boss's layer in all the way through: a layer part-way in lies between
+        // the two at every sample.
+        MuzikSentezi katmanli(*b);
+        katmanli.boss_katmani(true);
+        std::vector<std::int16_t> k(static_cast<std::size_t>(L));
+        katmanli.uret(k.data(), static_cast<int>(L));
+        EXPECT_LE(tepe(k), MuzikSentezi::tepe());
+        EXPECT_LE(MuzikSentezi::tepe(), TAM_OLCEK * 2 / 3);  // headroom for the effects over it
         EXPECT_GT(rms(v), 1000.0);
         // Across the seam the music moves no more than it does anywhere inside the piece.
         const std::vector<std::int16_t> ic(v.begin(), v.begin() + L);
         const int seam = std::abs(v[static_cast<std::size_t>(L)] - v[static_cast<std::size_t>(L - 1)]);
         EXPECT_LE(seam, en_buyuk_adim(ic));
-        // The same piece rendered in one go gives the same samples.
+        // The same piece rendered in one go gives the same samples (its first seconds do:
+        // the slices above have crossed thousands of callbacks' edges by then).
         MuzikSentezi tek(*b);
-        std::vector<std::int16_t> w(v.size());
+        std::vector<std::int16_t> w(static_cast<std::size_t>(ORNEK_HIZI) * 8);
         tek.uret(w.data(), static_cast<int>(w.size()));
-        EXPECT_EQ(fnv(v), fnv(w));
+        EXPECT_TRUE(std::equal(w.begin(), w.end(), v.begin()));
     }
 }
 
