@@ -42,7 +42,7 @@ bool dugmesi_sabit(const Eylem& e) {
 std::string dugme_metni(const TusBaglari& b, std::size_t i) {
     const Eylem& e = EYLEMLER[i];
     std::string m;
-    if (const auto& d = b.dugme(i)) m = dugme_adi(*d);
+    if (const auto& d = b.dugme(i)) m = dugme_ekran_adi(*d);
     if (e.sabit_dugme && (dugmesi_sabit(e) || m.empty())) m = m.empty() ? e.sabit_dugme : m + ", " + e.sabit_dugme;
     return m.empty() ? "—" : m;
 }
@@ -62,6 +62,7 @@ bool ayar_ekrani(Ortam& ortam, AyarBaglami& b) {
 }
 
 bool AyarEkrani::calistir() {
+    gorunur_tut();
     ciz();
     for (;;) {
         ortam_.sahne = Sahne::ayarlar;
@@ -223,13 +224,13 @@ void AyarEkrani::yakalanani_isle() {
     bekleme_ = Bekleme::yok;
     const std::size_t e = secili_ - ILK_EYLEM;
     if (!atanabilir_dugme(g)) {
-        mesaj_ver(dugme_adi(g) + " bir eyleme verilemez");
+        mesaj_ver(dugme_ekran_adi(g) + " bir eyleme verilemez");
         return;
     }
     const auto eski = b_.baglar.dugme(e);
     if (const auto takas = b_.baglar.dugme_ata(e, g))
-        mesaj_ver(dugme_adi(g) + " artık " + EYLEMLER[e].etiket + " için; " + EYLEMLER[*takas].etiket + ": " +
-                  (eski ? dugme_adi(*eski) : std::string("—")));
+        mesaj_ver(dugme_ekran_adi(g) + " artık " + EYLEMLER[e].etiket + " için; " + EYLEMLER[*takas].etiket + ": " +
+                  (eski ? dugme_ekran_adi(*eski) : std::string("—")));
     baglari_uygula(b_);
 }
 
@@ -257,6 +258,12 @@ bool AyarEkrani::fare(int x, int y) {
     return false;
 }
 
+void AyarEkrani::ust_sinirla() {
+    const std::size_t n = static_cast<std::size_t>(gorunur_satir());
+    // A taller window (full screen) shows more rows: none of it left empty below.
+    ust_ = std::min(ust_, satir_sayisi() > n ? satir_sayisi() - n : 0);
+}
+
 void AyarEkrani::gorunur_tut() {
     const std::size_t n = static_cast<std::size_t>(gorunur_satir());
     if (secili_ < ust_) ust_ = secili_;
@@ -265,7 +272,7 @@ void AyarEkrani::gorunur_tut() {
 
 void AyarEkrani::ciz() {
     Ekran& e = ortam_.ekran;
-    gorunur_tut();
+    ust_sinirla();
     e.doldur(ACIK_MAVI);
     e.yazi_yatay_ortala("AYARLAR", BASLIK_BOYUT, KOYU_KIRMIZI, BASLIK_Y);
     e.yazi("Klavye", YAZI_BOYUT, KOYU_GRI, tus_x(), SUTUN_BASLIGI_Y);

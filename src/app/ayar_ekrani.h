@@ -50,6 +50,7 @@ private:
     void degistir(int yon);
     void sec();
     void gorunur_tut();
+    void ust_sinirla();
     void mesaj_ver(std::string m);
     void yakalanani_isle();
 

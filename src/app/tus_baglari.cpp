@@ -104,6 +104,21 @@ std::optional<KumandaGirisi> dugme_coz(const std::string& ad) {
     return std::nullopt;
 }
 
+std::string dugme_ekran_adi(const KumandaGirisi& g) {
+    if (g.tur == KumandaGirisi::eksen) return g.no == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? "LT" : "RT";
+    switch (g.no) {
+        case SDL_CONTROLLER_BUTTON_A: return "A";
+        case SDL_CONTROLLER_BUTTON_B: return "B";
+        case SDL_CONTROLLER_BUTTON_X: return "X";
+        case SDL_CONTROLLER_BUTTON_Y: return "Y";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "LB";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "RB";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "Sol çubuk (bas)";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "Sağ çubuk (bas)";
+        default: return dugme_adi(g);
+    }
+}
+
 std::string tus_ekran_adi(SDL_Keycode tus) {
     switch (tus) {
         case SDLK_LEFT: return "←";

@@ -45,6 +45,8 @@ bool atanabilir_dugme(const KumandaGirisi& g);
 // SDL's names ("a", "leftshoulder", "righttrigger") and back.
 std::string dugme_adi(const KumandaGirisi& g);
 std::optional<KumandaGirisi> dugme_coz(const std::string& ad);
+// A button's name on screen: the Xbox letters most controllers are labelled with.
+std::string dugme_ekran_adi(const KumandaGirisi& g);
 // A key's name on screen: arrows as arrows, the rest as SDL names them.
 std::string tus_ekran_adi(SDL_Keycode tus);
 

@@ -230,7 +230,7 @@ void hud_duzeni_doldur(const Seviye& seviye, HudDuzeni& d) {
     y += BAR_ARALIGI;
 
     if (d.yemek_yazisi.metin.capacity() < SATIR_YERI) d.yemek_yazisi.metin.reserve(SATIR_YERI);
-    yaz(d.yemek_yazisi.metin, "Yemek (X): ", o.yemek_adet, "/", o.yemek_max, " (+3 Can)");
+    yaz(d.yemek_yazisi.metin, "Yemek (", tus_adi(SDLK_x, "X"), "): ", o.yemek_adet, "/", o.yemek_max, " (+3 Can)");
     d.yemek_yazisi.renk = BEYAZ;
     d.yemek_yazisi.x = YEMEK_YAZISI_X;
     d.yemek_yazisi.y = y - BAR_ARALIGI;

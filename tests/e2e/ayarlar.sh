@@ -38,6 +38,7 @@ bolum() { renkler_uyar 5 505 "$SERIT"; }
 # The ninth of the music's ten bars lit, the tenth not: 9 of 10.
 muzik_9() { renkler_uyar 845 145 "$DOLU" 865 145 "$BOS"; }
 ayni_resim() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+duraklama_gibi() { ayni_resim "$D/duraklama.ppm" "$SON_GORUNTU"; }
 
 basilanlar() {
     "$DOKUM" "$1" >"$D/tuslar" || basarisiz "kayıt okunamadı: $1"
@@ -108,8 +109,7 @@ cp "$SON_GORUNTU" "$D/duraklama.ppm"
 tus a
 bekle "ayarlar ekranı, duraklamadan" ayarlar
 tus Escape
-sleep 0.5
-bekle "duraklatılmış bölüm, aynı resim" ayni_resim "$D/duraklama.ppm" "$SON_GORUNTU"
+bekle "duraklatılmış bölüm, aynı resim" duraklama_gibi
 sleep 0.5
 goruntu_al
 ayni_resim "$D/duraklama.ppm" "$SON_GORUNTU" || basarisiz "bölüm duraklatılmış kalmadı"
