@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/ayar_ekrani.h"
 #include "app/ayar_klasoru.h"
 #include "app/ayarlar.h"
 #include "app/hata_kutusu.h"
@@ -22,6 +23,7 @@
 #include "app/ses_denetimi.h"
 #include "app/sessiz.h"
 #include "app/sinyal.h"
+#include "app/tus_baglari.h"
 #include "level/seviye.h"
 #include "quiz/soru_ekrani.h"
 #include "quiz/soru_havuzu.h"
@@ -51,6 +53,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path ayar_dosyasi = ayar_klasor.empty() ? std::filesystem::path{} : ayar_klasor / AYAR_DOSYASI;
     const AyarOkuma ayar = ayarlari_oku(ayar_dosyasi);
     if (!ayar.uyari.empty()) std::fprintf(stderr, "velkaran: %s\n", ayar.uyari.c_str());
+    // Keys and buttons: a line that cannot stand leaves its action on the default.
+    std::vector<std::string> bag_uyarilari;
+    TusBaglari baglar = TusBaglari::coz(ayar.ayarlar.tuslar, ayar.ayarlar.dugmeler, bag_uyarilari);
+    for (const std::string& u : bag_uyarilari) std::fprintf(stderr, "velkaran: %s: %s\n", AYAR_DOSYASI, u.c_str());
     const bool tam_ekranda_basla = secenekler.tam_ekran || ayar.ayarlar.tam_ekran;
 
     // A recording to replay is read whole, and the file to record into is tried, before
@@ -122,12 +128,16 @@ int main(int argc, char** argv) {
         Ekran ekran(pencere.yuzey(), yazilar, pencere.sdl());
         SdlGirdi sdl_girdi(pencere.sdl());
         DurdurmaGirdisi durdurma(sdl_girdi);
-        // Controllers are read below the recorder: a recording holds the key events they
-        // stood for and replays without them.
-        KumandaGirdi kumanda(durdurma);
+        // The player's keys become the game's own, and controllers are read, below the
+        // recorder: a recording holds the game's keys and replays the same under any
+        // bindings, and without a controller.
+        TusCevirici ceviri(durdurma, baglar);
+        KumandaGirdi kumanda(ceviri);
+        baglar.ekrana_yay();
+        baglar.kumandaya_yay(kumanda);
 
         std::function<void()> tam_ekran_gec = [&] { pencere.tam_ekran_toggle(ekran); };
-        std::function<Tuslar()> tuslar = [&] { return tuslari_birlestir(basili_oklar(), kumanda.oklar()); };
+        std::function<Tuslar()> tuslar = [&] { return tuslari_birlestir(ceviri.oklar(), kumanda.oklar()); };
         Girdi* girdi = &kumanda;
         bool tam_ekran_basla = tam_ekranda_basla;
         if (oynatilacak) {
@@ -176,6 +186,9 @@ int main(int argc, char** argv) {
         ortam.ses = &ses;
         kumanda.sahne_bagla(ortam.sahne);
         if (kaydedici) kaydedici->yaziciya_bagla(kayit_yazici.get(), &ortam.sahne);
+        ceviri.sahne_bagla(ortam.sahne);
+        AyarBaglami ayar_baglami{denetim, baglar, &kumanda};
+        ortam.ayarlar = [&] { return ayar_ekrani(ortam, ayar_baglami); };
         if (tam_ekran_basla) ortam.tam_ekran_toggle();
         baslangic = false;
         ana_dongu(ortam, ana_oyun);

@@ -15,9 +15,10 @@ KumandaGirisi eksen(SDL_GameControllerAxis a, int yon) { return {KumandaGirisi::
 // The title, play and the end of a level read the keys of play (the title and end screen
 // take only a few of them); Start changes meaning with the screen. The question screen
 // takes only its four answers and ESC, so the other inputs stand for nothing there: the
-// right stick's C and D would otherwise answer.
-KumandaEslemi oyun_tusu(KumandaGirisi g, SDL_Keycode t) { return {g, {t, t, t, YOK}}; }
-KumandaEslemi her_yerde(KumandaGirisi g, SDL_Keycode t) { return {g, {t, t, t, t}}; }
+// right stick's C and D would otherwise answer. The settings screen takes only moving,
+// A (Return: edit), B and Back (ESC).
+KumandaEslemi oyun_tusu(KumandaGirisi g, SDL_Keycode t) { return {g, {t, t, t, YOK, t, YOK}}; }
+KumandaEslemi her_yerde(KumandaGirisi g, SDL_Keycode t) { return {g, {t, t, t, t, t, t}}; }
 
 }  // namespace
 
@@ -33,11 +34,12 @@ const std::vector<KumandaEslemi> KUMANDA_ESLEMLERI = {
     her_yerde(eksen(SDL_CONTROLLER_AXIS_LEFTY, +1), SDLK_DOWN),
     // Face buttons: on the question screen they answer A to D. On the end of a level
     // each shown button has one: A goes on (2), X plays again (1), Y goes back to the
-    // start (3, after the last level).
-    {dugme(SDL_CONTROLLER_BUTTON_A), {SDLK_UP, SDLK_UP, SDLK_2, SDLK_a}},
-    {dugme(SDL_CONTROLLER_BUTTON_B), {SDLK_k, SDLK_k, SDLK_k, SDLK_b}},
-    {dugme(SDL_CONTROLLER_BUTTON_X), {SDLK_j, SDLK_j, SDLK_1, SDLK_c}},
-    {dugme(SDL_CONTROLLER_BUTTON_Y), {SDLK_l, SDLK_l, SDLK_3, SDLK_d}},
+    // start (3, after the last level). Y opens the settings (A) on the title and in the
+    // pause box.
+    {dugme(SDL_CONTROLLER_BUTTON_A), {SDLK_UP, SDLK_UP, SDLK_2, SDLK_a, SDLK_UP, SDLK_RETURN}},
+    {dugme(SDL_CONTROLLER_BUTTON_B), {SDLK_k, SDLK_k, SDLK_k, SDLK_b, SDLK_k, SDLK_ESCAPE}},
+    {dugme(SDL_CONTROLLER_BUTTON_X), {SDLK_j, SDLK_j, SDLK_1, SDLK_c, SDLK_j, YOK}},
+    {dugme(SDL_CONTROLLER_BUTTON_Y), {SDLK_a, SDLK_l, SDLK_3, SDLK_d, SDLK_a, YOK}},
     oyun_tusu(dugme(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), SDLK_s),
     oyun_tusu(dugme(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), SDLK_e),
     oyun_tusu(eksen(SDL_CONTROLLER_AXIS_TRIGGERLEFT, +1), SDLK_t),
@@ -50,7 +52,7 @@ const std::vector<KumandaEslemi> KUMANDA_ESLEMLERI = {
     oyun_tusu(eksen(SDL_CONTROLLER_AXIS_RIGHTX, +1), SDLK_c),
     oyun_tusu(eksen(SDL_CONTROLLER_AXIS_RIGHTX, -1), SDLK_r),
     oyun_tusu(eksen(SDL_CONTROLLER_AXIS_RIGHTY, +1), SDLK_m),
-    {dugme(SDL_CONTROLLER_BUTTON_START), {SDLK_RETURN, SDLK_p, SDLK_1, YOK}},
+    {dugme(SDL_CONTROLLER_BUTTON_START), {SDLK_RETURN, SDLK_p, SDLK_1, YOK, SDLK_p, YOK}},
     her_yerde(dugme(SDL_CONTROLLER_BUTTON_BACK), SDLK_ESCAPE),
 };
 
@@ -93,6 +95,11 @@ void KumandaGirdi::olay_cevir(const SDL_Event& olay, std::vector<SDL_Event>& par
         case SDL_CONTROLLERDEVICEREMOVED: cikarildi(olay.cdevice.which, olay.cdevice.timestamp, parti); return;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
+            if (yakala_ && olay.type == SDL_CONTROLLERBUTTONDOWN && olay.cbutton.button != SDL_CONTROLLER_BUTTON_BACK) {
+                yakalanan_ = KumandaGirisi{KumandaGirisi::dugme, olay.cbutton.button, 0};
+                yakala_ = false;
+                return;
+            }
             for (std::size_t i = 0; i < KUMANDA_ESLEMLERI.size(); ++i) {
                 const KumandaGirisi& g = KUMANDA_ESLEMLERI[i].giris;
                 if (g.tur != KumandaGirisi::dugme || g.no != olay.cbutton.button) continue;
@@ -139,6 +146,12 @@ void KumandaGirdi::cikarildi(SDL_JoystickID kumanda, Uint32 zaman, std::vector<S
 }
 
 void KumandaGirdi::eksen(const SDL_ControllerAxisEvent& e, std::vector<SDL_Event>& parti) {
+    if (yakala_ && (e.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || e.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) &&
+        e.value > KUMANDA_OLU_BOLGE) {
+        yakalanan_ = KumandaGirisi{KumandaGirisi::eksen, e.axis, +1};
+        yakala_ = false;
+        return;
+    }
     for (std::size_t i = 0; i < KUMANDA_ESLEMLERI.size(); ++i) {
         const KumandaGirisi& g = KUMANDA_ESLEMLERI[i].giris;
         if (g.tur != KumandaGirisi::eksen || g.no != e.axis) continue;
@@ -196,7 +209,10 @@ SDL_Event tus_olayi(bool asagi, SDL_Keycode tus, Uint32 zaman) {
 
 void KumandaGirdi::bas(SDL_JoystickID kumanda, std::size_t satir, Uint32 zaman, std::vector<SDL_Event>& parti) {
     if (basili_.count({kumanda, satir})) return;
-    const SDL_Keycode tus = KUMANDA_ESLEMLERI[satir].tus(sahne_ ? *sahne_ : Sahne::oyun);
+    const Sahne sahne = sahne_ ? *sahne_ : Sahne::oyun;
+    const auto yeni = oyun_tuslari_.find(satir);
+    const SDL_Keycode tus =
+        sahne == Sahne::oyun && yeni != oyun_tuslari_.end() ? yeni->second : KUMANDA_ESLEMLERI[satir].tus(sahne);
     basili_[{kumanda, satir}] = tus;
     if (tus != YOK && ++tutan_[tus] == 1) parti.push_back(tus_olayi(true, tus, zaman));
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,8 @@ struct KumandaGirisi {
 // it stands for none.
 struct KumandaEslemi {
     KumandaGirisi giris;
-    std::array<SDL_Keycode, 4> tuslar;  // by Sahne: title, play, end of level, question
+    // By Sahne: title, play, end of level, question, paused, settings.
+    std::array<SDL_Keycode, 6> tuslar;
 
     SDL_Keycode tus(Sahne sahne) const { return tuslar[static_cast<std::size_t>(sahne)]; }
 };
@@ -64,6 +66,17 @@ public:
     // The arrow keys that controllers hold down now.
     Tuslar oklar() const;
 
+    // The buttons the player moved: mapping row -> the key it stands for in play, in
+    // place of the table's (SDLK_UNKNOWN: nothing).
+    void oyun_tuslari_ayarla(std::map<std::size_t, SDL_Keycode> tuslar) { oyun_tuslari_ = std::move(tuslar); }
+    // While on, the next button pressed or trigger pulled (Back aside) is kept for
+    // yakalanan() instead of standing for a key: the settings screen asks for a button.
+    void yakala(bool acik) {
+        yakala_ = acik;
+        yakalanan_.reset();
+    }
+    std::optional<KumandaGirisi> yakalanan() const { return yakalanan_; }
+
 private:
     void ac(int cihaz);
     void cikarildi(SDL_JoystickID kumanda, Uint32 zaman, std::vector<SDL_Event>& parti);
@@ -93,6 +106,9 @@ private:
     std::map<SDL_Keycode, int> tutan_;
     std::map<SDL_JoystickID, SagCubuk> sag_cubuk_;
     std::vector<SDL_Event> ham_;  // the platform's batch, kept for its storage
+    std::map<std::size_t, SDL_Keycode> oyun_tuslari_;
+    bool yakala_ = false;
+    std::optional<KumandaGirisi> yakalanan_;
 };
 
 // Both sets of held arrows at once: the keyboard's and the controllers'.

@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <array>
+#include <string>
+#include <utility>
 
 namespace {
 constexpr int KONTROL_BOYUT = 24;
@@ -11,26 +13,61 @@ constexpr int KONTROL_Y = 450;
 constexpr int KONTROL_SATIR = 22;
 constexpr int BEKLEME_MS = 100;
 
+// One line of the controls list: the keys as bound (each by its default's name while the
+// player has not moved it), then what they do.
+struct Kontrol {
+    std::vector<std::pair<SDL_Keycode, const char*>> tuslar;  // empty: the line is only text
+    const char* aciklama;
+};
+
 struct Sutun {
     int x;
-    std::vector<const char*> satirlar;
+    std::vector<Kontrol> satirlar;
 };
 
 // The eighth row of the first column falls below a 600-px window; in a taller full
 // screen it shows.
 const std::array<Sutun, 3> KONTROLLER = {{
     {30,
-     {"Kontroller:", "← → : Hareket", "↑ : Zıplama", "J : Kılıç Saldırısı", "K : Kalkan (10 Can)",
-      "L : Hamle (İleri-Geri)", "H : Yere Vurma (Sersemleme)", "Ş veya S : Kalkan Fırlatma"}},
+     {{{}, "Kontroller:"},
+      {{{SDLK_LEFT, "←"}, {SDLK_RIGHT, "→"}}, "Hareket"},
+      {{{SDLK_UP, "↑"}}, "Zıplama"},
+      {{{SDLK_j, "J"}}, "Kılıç Saldırısı"},
+      {{{SDLK_k, "K"}}, "Kalkan (10 Can)"},
+      {{{SDLK_l, "L"}}, "Hamle (İleri-Geri)"},
+      {{{SDLK_h, "H"}}, "Yere Vurma (Sersemleme)"},
+      {{{SDLK_s, "Ş veya S"}}, "Kalkan Fırlatma"}}},
     {400,
-     {"U : Jetpack (Sınırsız Uçuş)", "Q : Hız Gücü (5 sn, 10 sn bekleme)", "E : Dönüş Saldırısı (30 frame)",
-      "Y : Basılı Saldırı (bırakınca dönüşüm)", "C : Çiğ Köfte Topu (2 sn sonra patlar)",
-      "R : Künefe Kapanı (örümcek çeker, boss yavaşlatır)", "T : Tavşan Kanı Lazer (basılı tut, sürekli hasar)"}},
+     {{{{SDLK_u, "U"}}, "Jetpack (Sınırsız Uçuş)"},
+      {{{SDLK_q, "Q"}}, "Hız Gücü (5 sn, 10 sn bekleme)"},
+      {{{SDLK_e, "E"}}, "Dönüş Saldırısı (30 frame)"},
+      {{{SDLK_y, "Y"}}, "Basılı Saldırı (bırakınca dönüşüm)"},
+      {{{SDLK_c, "C"}}, "Çiğ Köfte Topu (2 sn sonra patlar)"},
+      {{{SDLK_r, "R"}}, "Künefe Kapanı (örümcek çeker, boss yavaşlatır)"},
+      {{{SDLK_t, "T"}}, "Tavşan Kanı Lazer (basılı tut, sürekli hasar)"}}},
     {750,
-     {"M : Mantı Sürüsü (5 mantı, örümcekleri yok eder)", "V : İskender Formu (can <= 3, 14 sn, uçabilir)",
-      "F : Lanet (can 1, kalkan kırılır, ilk saldırı 5x)", "X : Yemek (3 can doldurur, 3 slot)",
-      "Z : Büyücü İksiri (+50 hasar)", "W : İksir İç (30 sn %90 hasar azaltma kalkanı)", "F11 : Tam Ekran"}},
+     {{{{SDLK_m, "M"}}, "Mantı Sürüsü (5 mantı, örümcekleri yok eder)"},
+      {{{SDLK_v, "V"}}, "İskender Formu (can <= 3, 14 sn, uçabilir)"},
+      {{{SDLK_f, "F"}}, "Lanet (can 1, kalkan kırılır, ilk saldırı 5x)"},
+      {{{SDLK_x, "X"}}, "Yemek (3 can doldurur, 3 slot)"},
+      {{{SDLK_z, "Z"}}, "Büyücü İksiri (+50 hasar)"},
+      {{{SDLK_w, "W"}}, "İksir İç (30 sn %90 hasar azaltma kalkanı)"},
+      {{{SDLK_F11, "F11"}}, "Tam Ekran"}}},
 }};
+
+std::string kontrol_metni(const Kontrol& k) {
+    if (k.tuslar.empty()) return k.aciklama;
+    std::string m;
+    for (const auto& [tus, ad] : k.tuslar) {
+        if (!m.empty()) m += ' ';
+        m += tus_adi(tus, ad);
+    }
+    return m + " : " + k.aciklama;
+}
+
+// Top right, clear of the title's lines and of the volume indicator.
+constexpr int AYAR_IPUCU_PAYI = 30;
+constexpr int AYAR_IPUCU_Y = 20;
 
 struct Gecis {
     const char* baslik;
@@ -62,11 +99,13 @@ void baslik_ciz(Ekran& e) {
     bool ilk = true;
     for (const Sutun& s : KONTROLLER) {
         for (std::size_t r = 0; r < s.satirlar.size(); ++r) {
-            e.yazi(s.satirlar[r], KONTROL_BOYUT, ilk ? SIYAH : KOYU_GRI, s.x,
+            e.yazi(kontrol_metni(s.satirlar[r]), KONTROL_BOYUT, ilk ? SIYAH : KOYU_GRI, s.x,
                    KONTROL_Y + static_cast<int>(r) * KONTROL_SATIR);
             ilk = false;
         }
     }
+    const Boyut ipucu = e.yazi_boyutu(BASLIK_AYAR_IPUCU, KONTROL_BOYUT);
+    e.yazi(BASLIK_AYAR_IPUCU, KONTROL_BOYUT, SIYAH, GENISLIK - AYAR_IPUCU_PAYI - ipucu.g, AYAR_IPUCU_Y);
 }
 
 std::optional<bool> baslik_olaylari(Ortam& ortam, const std::vector<SDL_Event>& grup) {
@@ -83,6 +122,13 @@ std::optional<bool> baslik_olaylari(Ortam& ortam, const std::vector<SDL_Event>& 
         switch (e.key.keysym.sym) {
             case SDLK_RETURN: basla = true; break;  // the keypad's Enter is another key
             case SDLK_ESCAPE: return false;
+            case SDLK_a:
+                if (!ortam.ayarlar) break;
+                if (!ortam.ayarlar()) return false;
+                ortam.sahne = Sahne::baslik;
+                baslik_ciz(ortam.ekran);
+                ortam.ekran.goster();
+                break;
             case SDLK_F11:
                 ortam.tam_ekran_toggle();
                 baslik_ciz(ortam.ekran);

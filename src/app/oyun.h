@@ -10,9 +10,12 @@
 
 #include "gfx/ortam.h"
 
+inline constexpr const char* BASLIK_AYAR_IPUCU = "A : Ayarlar";
+
+// The title with its controls list, the keys named as they are now bound.
 void baslik_ciz(Ekran& ekran);
 
-// Waits on the title screen. True: Return was pressed (level 1 starts once the rest of
+// Waits on the title screen (A opens the settings over it). True: Return was pressed (level 1 starts once the rest of
 // its batch is handled). False: ESC or a close request — the program ends.
 bool baslik_bekle(Ortam& ortam);
 // One batch of events on the title screen: true to start, false to end, nothing to wait on.

@@ -109,37 +109,50 @@ void SesDenetimi::bekle(std::vector<SDL_Event>& parti, int ms) {
     }
 }
 
+bool SesDenetimi::degistir(SDL_Keycode tus) {
+    const auto adim = [&](int& d, int fark) { d = std::clamp(d + fark, 0, Ayarlar::EN_FAZLA); };
+    switch (tus) {
+        case TUS_MUZIK_AZALT: adim(ayarlar_.muzik, -1); return true;
+        case TUS_MUZIK_ARTIR: adim(ayarlar_.muzik, +1); return true;
+        case TUS_EFEKT_AZALT: adim(ayarlar_.efekt, -1); return true;
+        case TUS_EFEKT_ARTIR: adim(ayarlar_.efekt, +1); return true;
+        case TUS_SESSIZ:
+            if (sessiz()) {
+                ayarlar_.sessiz = false;
+                gecici_sessiz_ = false;
+            } else {
+                ayarlar_.sessiz = true;
+            }
+            return true;
+        default: return false;
+    }
+}
+
 void SesDenetimi::isle(const std::vector<SDL_Event>& parti, std::size_t bas) {
     bool degisti = false;
     for (std::size_t i = bas; i < parti.size(); ++i) {
         const SDL_Event& e = parti[i];
-        if (e.type != SDL_KEYDOWN) continue;
-        const auto adim = [&](int& d, int fark) {
-            d = std::clamp(d + fark, 0, Ayarlar::EN_FAZLA);
-            degisti = true;
-        };
-        switch (e.key.keysym.sym) {
-            case TUS_MUZIK_AZALT: adim(ayarlar_.muzik, -1); break;
-            case TUS_MUZIK_ARTIR: adim(ayarlar_.muzik, +1); break;
-            case TUS_EFEKT_AZALT: adim(ayarlar_.efekt, -1); break;
-            case TUS_EFEKT_ARTIR: adim(ayarlar_.efekt, +1); break;
-            case TUS_SESSIZ:
-                if (sessiz()) {
-                    ayarlar_.sessiz = false;
-                    gecici_sessiz_ = false;
-                } else {
-                    ayarlar_.sessiz = true;
-                }
-                degisti = true;
-                break;
-            default: break;
-        }
+        if (e.type == SDL_KEYDOWN && degistir(e.key.keysym.sym)) degisti = true;
     }
     if (!degisti) return;
     uygula();
     kaydet();
     gosterge_.goster(ayarlar_, sessiz(), SDL_GetTicks());
     if (ekran_) ekran_->goster();
+}
+
+void SesDenetimi::tus_gibi(SDL_Keycode tus) {
+    if (!degistir(tus)) return;
+    uygula();
+    kaydet();
+}
+
+void SesDenetimi::baglar_degisti(const std::map<std::string, std::string>& tuslar,
+                                 const std::map<std::string, std::string>& dugmeler) {
+    if (ayarlar_.tuslar == tuslar && ayarlar_.dugmeler == dugmeler) return;
+    ayarlar_.tuslar = tuslar;
+    ayarlar_.dugmeler = dugmeler;
+    kaydet();
 }
 
 void SesDenetimi::uygula() {

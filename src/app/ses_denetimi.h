@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "app/ayarlar.h"
@@ -72,12 +74,20 @@ public:
     // After each F11: full screen is remembered too.
     void tam_ekran_degisti(bool tam);
 
+    // What pressing `tus` (one of the keys above) does, applied and saved, without the
+    // indicator: the settings screen shows the volumes itself.
+    void tus_gibi(SDL_Keycode tus);
+    // The bindings' lines changed: saved as the volumes are.
+    void baglar_degisti(const std::map<std::string, std::string>& tuslar,
+                        const std::map<std::string, std::string>& dugmeler);
+
     const Ayarlar& ayarlar() const { return ayarlar_; }
     bool sessiz() const { return ayarlar_.sessiz || gecici_sessiz_; }
     SesGostergesi& gosterge() { return gosterge_; }
 
 private:
     void isle(const std::vector<SDL_Event>& parti, std::size_t bas);
+    bool degistir(SDL_Keycode tus);
     void uygula();
     void kaydet();
 

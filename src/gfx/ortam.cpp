@@ -7,6 +7,28 @@
 #endif
 
 #include <algorithm>
+#include <map>
+#include <string>
+
+namespace {
+std::map<SDL_Keycode, std::string>& tus_adlari() {
+    static std::map<SDL_Keycode, std::string> adlar;
+    return adlar;
+}
+}  // namespace
+
+const char* tus_adi(SDL_Keycode varsayilan, const char* ad) {
+    const auto& adlar = tus_adlari();
+    const auto it = adlar.find(varsayilan);
+    return it == adlar.end() ? ad : it->second.c_str();
+}
+
+void tus_adini_ayarla(SDL_Keycode varsayilan, const std::string& ad) {
+    if (ad.empty())
+        tus_adlari().erase(varsayilan);
+    else
+        tus_adlari()[varsayilan] = ad;
+}
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 namespace {

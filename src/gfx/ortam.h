@@ -55,7 +55,8 @@ public:
 // The screen whose loop takes the next batch. A key means something else on each (Return
 // on the title, P in play, 1 on the end screen), so a device that stands in for the
 // keyboard has to know which one is asking.
-enum class Sahne { baslik, oyun, bolum_sonu, soru };
+// `duraklama` is play paused, `ayarlar` the settings screen.
+enum class Sahne { baslik, oyun, bolum_sonu, soru, duraklama, ayarlar };
 
 // Where the loops take their events from. Every batch the game handles comes through
 // here, so a recorder, a replay or another input device can stand in between.
@@ -95,7 +96,18 @@ struct Ortam {
     Sahne sahne = Sahne::baslik;
     // No player: silence.
     SesCalar* ses = nullptr;
+    // Opens the settings screen over whatever called it and returns when it is left:
+    // false when the window was closed there. Empty: there are no settings to open.
+    std::function<bool()> ayarlar = nullptr;
 };
+
+// The name on screen of the key that does now what `varsayilan` does by default; `ad`,
+// the default's own name, while the player has not moved it. Hints and the controls list
+// read it, so they always name the keys as bound. The storage is the game's for its
+// whole run: a frame that shows a name allocates nothing.
+const char* tus_adi(SDL_Keycode varsayilan, const char* ad);
+// Set by the bindings: `ad` empty forgets the name (the default's own again).
+void tus_adini_ayarla(SDL_Keycode varsayilan, const std::string& ad);
 
 // Guarded: a player that fails is a silent player.
 inline void ses_bildir(Ortam& ortam, const KareSesleri& sesler) {

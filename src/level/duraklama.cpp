@@ -2,6 +2,10 @@
 #include "level/duraklama.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "gfx/ortam.h"
 
 #include "level/hud.h"
 
@@ -46,14 +50,18 @@ std::vector<SDL_Event> Duraklama::bitir() {
 }
 
 void duraklama_ciz(Ekran& e) {
+    const char* p = tus_adi(SDLK_p, "P");
+    const std::string ipucu_metni = p == std::string_view("P") ? DURAKLAMA_IPUCU : std::string("Devam etmek için ") + p;
     const Boyut baslik = e.yazi_boyutu(DURAKLAMA_BASLIGI, HUD_AFIS_BOYUTU);
-    const Boyut ipucu = e.yazi_boyutu(DURAKLAMA_IPUCU, HUD_YAZI_BOYUTU);
+    const Boyut ipucu = e.yazi_boyutu(ipucu_metni, HUD_YAZI_BOYUTU);
+    const Boyut ayar = e.yazi_boyutu(DURAKLAMA_AYAR_IPUCU, HUD_YAZI_BOYUTU);
     const int orta_x = taban_bol(GENISLIK, 2);
-    const int g = std::max(baslik.g, ipucu.g);
-    const int h = baslik.h + ipucu.h;
+    const int g = std::max({baslik.g, ipucu.g, ayar.g});
+    const int h = baslik.h + ipucu.h + ayar.h;
     const int ust = taban_bol(YUKSEKLIK, 2) - h / 2;
     e.dikdortgen(SIYAH, orta_x - g / 2 - DURAKLAMA_KUTU_PAYI, ust - DURAKLAMA_KUTU_PAYI, g + 2 * DURAKLAMA_KUTU_PAYI,
                  h + 2 * DURAKLAMA_KUTU_PAYI);
     e.yazi(DURAKLAMA_BASLIGI, HUD_AFIS_BOYUTU, BEYAZ, orta_x - baslik.g / 2, ust);
-    e.yazi(DURAKLAMA_IPUCU, HUD_YAZI_BOYUTU, BEYAZ, orta_x - ipucu.g / 2, ust + baslik.h);
+    e.yazi(ipucu_metni, HUD_YAZI_BOYUTU, BEYAZ, orta_x - ipucu.g / 2, ust + baslik.h);
+    e.yazi(DURAKLAMA_AYAR_IPUCU, HUD_YAZI_BOYUTU, BEYAZ, orta_x - ayar.g / 2, ust + baslik.h + ipucu.h);
 }

@@ -11,6 +11,7 @@
 
 inline constexpr const char* DURAKLAMA_BASLIGI = "DURAKLATILDI";
 inline constexpr const char* DURAKLAMA_IPUCU = "Devam etmek için P";
+inline constexpr const char* DURAKLAMA_AYAR_IPUCU = "A : Ayarlar";
 // Padding of the black box around its two lines, as around the HUD's banner.
 inline constexpr int DURAKLAMA_KUTU_PAYI = 10;
 
@@ -39,5 +40,6 @@ private:
 };
 
 // The black box centred on the window with "DURAKLATILDI" and, under it, "Devam etmek
-// için P", in the HUD's sizes. Drawn over whatever is on the surface.
+// için P" (the pause key as bound) and "A : Ayarlar", in the HUD's sizes. Drawn over
+// whatever is on the surface.
 void duraklama_ciz(Ekran& ekran);

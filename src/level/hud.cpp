@@ -7,6 +7,7 @@
 #include <string>
 
 #include "enemies/orumcek.h"
+#include "gfx/ortam.h"
 #include "level/seviye.h"
 
 namespace {
@@ -102,63 +103,63 @@ private:
 void durum_satirlari(const Sovalye& o, Sutun& s) {
     if (o.kalkan_aktif) s.ekle(BEYAZ, "Kalkan: ", o.kalkan_can, "/", o.kalkan_max_can);
     if (o.jetpack_aktif) s.ekle(ALTIN_SARISI, "Jetpack: Açık");
-    if (o.lanet_aktif) s.ekle(SOLUK_KIRMIZI, "Lanet: İlk saldırı 5x (F)");
+    if (o.lanet_aktif) s.ekle(SOLUK_KIRMIZI, "Lanet: İlk saldırı 5x (", tus_adi(SDLK_f, "F"), ")");
 
     if (o.hiz_guc_aktif)
-        s.ekle(ACIK_MAVI_HIZ, "Hız Gücü: ", saniye(o.hiz_guc_sure - o.hiz_guc_sayac), "s (Q)");
+        s.ekle(ACIK_MAVI_HIZ, "Hız Gücü: ", saniye(o.hiz_guc_sure - o.hiz_guc_sayac), "s (", tus_adi(SDLK_q, "Q"), ")");
     else if (o.hiz_guc_bekleme_sayac > 0)
         s.ekle(MISIR_MAVISI, "Hız Gücü Bekleme: ", saniye(o.hiz_guc_bekleme_sayac), "s");
 
-    if (o.y_saldiri_aktif) s.ekle(SARI, "Y: Basılı (yakında 2 hasar)");
+    if (o.y_saldiri_aktif) s.ekle(SARI, tus_adi(SDLK_y, "Y"), ": Basılı (yakında 2 hasar)");
     if (o.donusum_aktif) s.ekle(TURUNCU, "Dönüşüm: Devasa güç (2x hasar)");
 
     if (o.iskender_formu)
         s.ekle(SARI, "İskender Formu: ", saniye(o.iskender_sure - o.iskender_sayac),
                "s (Uçabilir, hasar almaz, örümcekleri yok eder)");
     else if (!o.iskender_kullanildi && o.can <= 3)
-        s.ekle(ISKENDER_SARISI, "V: İskender Formu (Can <= 3)");
+        s.ekle(ISKENDER_SARISI, tus_adi(SDLK_v, "V"), ": İskender Formu (Can <= 3)");
 
     if (o.nukleer_bomba && o.nukleer_bomba->patladi)
         s.ekle(PARLAK_KIRMIZI, "Nükleer Bomba: PATLADI! (Alevler yanıyor, herkese hasar)");
     else if (o.nukleer_bomba)
         s.ekle(BOMBA_TURUNCUSU, "Nükleer Bomba: ", saniye(o.nukleer_bomba_patlama_sure - o.nukleer_bomba->sayac),
-               "s sonra patlayacak (D)");
+               "s sonra patlayacak (", tus_adi(SDLK_d, "D"), ")");
     else if (o.nukleer_bomba_cooldown > 0)
-        s.ekle(BEKLEME_KAHVESI, "Nükleer Bomba Bekleme: ", saniye(o.nukleer_bomba_cooldown), "s (D)");
+        s.ekle(BEKLEME_KAHVESI, "Nükleer Bomba Bekleme: ", saniye(o.nukleer_bomba_cooldown), "s (", tus_adi(SDLK_d, "D"), ")");
     else
-        s.ekle(PARLAK_KIRMIZI, "D: Nükleer Bomba - Hazır");
+        s.ekle(PARLAK_KIRMIZI, tus_adi(SDLK_d, "D"), ": Nükleer Bomba - Hazır");
 
     if (o.cig_kofte_topu)
         s.ekle(KOYU_KIRMIZI, "Çiğ Köfte Topu: ", saniye(o.cig_kofte_patlama_sure - o.cig_kofte_topu->sayac),
-               "s sonra patlayacak (C)");
+               "s sonra patlayacak (", tus_adi(SDLK_c, "C"), ")");
     else if (o.cig_kofte_cooldown > 0)
-        s.ekle(BEKLEME_KAHVESI, "Çiğ Köfte Topu Bekleme: ", saniye(o.cig_kofte_cooldown), "s (C)");
+        s.ekle(BEKLEME_KAHVESI, "Çiğ Köfte Topu Bekleme: ", saniye(o.cig_kofte_cooldown), "s (", tus_adi(SDLK_c, "C"), ")");
     else
-        s.ekle(ATES_TUGLASI, "C: Çiğ Köfte Topu (Hazır)");
+        s.ekle(ATES_TUGLASI, tus_adi(SDLK_c, "C"), ": Çiğ Köfte Topu (Hazır)");
 
     if (o.kunefe_cekilen_dusman)
-        s.ekle(PEYNIR_RENGI, "Künefe: Örümcek çekiliyor (R)");
+        s.ekle(PEYNIR_RENGI, "Künefe: Örümcek çekiliyor (", tus_adi(SDLK_r, "R"), ")");
     else if (o.kunefe_cooldown > 0)
-        s.ekle(KUNEFE_BEKLEME, "Künefe Bekleme: ", saniye(o.kunefe_cooldown), "s (R)");
+        s.ekle(KUNEFE_BEKLEME, "Künefe Bekleme: ", saniye(o.kunefe_cooldown), "s (", tus_adi(SDLK_r, "R"), ")");
     else
-        s.ekle(PEYNIR_RENGI, "R: Künefe Kapanı (Hazır)");
+        s.ekle(PEYNIR_RENGI, tus_adi(SDLK_r, "R"), ": Künefe Kapanı (Hazır)");
 
     if (o.tavsan_kani_lazer_aktif)
-        s.ekle(KOYU_KIRMIZI, "Tavşan Kanı Lazer: Aktif (T basılı tut)");
+        s.ekle(KOYU_KIRMIZI, "Tavşan Kanı Lazer: Aktif (", tus_adi(SDLK_t, "T"), " basılı tut)");
     else if (o.tavsan_kani_lazer_cooldown > 0)
-        s.ekle(BEKLEME_KAHVESI, "Tavşan Kanı Bekleme: ", saniye(o.tavsan_kani_lazer_cooldown), "s (T)");
+        s.ekle(BEKLEME_KAHVESI, "Tavşan Kanı Bekleme: ", saniye(o.tavsan_kani_lazer_cooldown), "s (", tus_adi(SDLK_t, "T"), ")");
     else
-        s.ekle(KOYU_KIRMIZI, "T: Tavşan Kanı Lazer (Çay Demi: ",
+        s.ekle(KOYU_KIRMIZI, tus_adi(SDLK_t, "T"), ": Tavşan Kanı Lazer (Çay Demi: ",
                yuzde(o.tavsan_kani_cay_demi, o.tavsan_kani_cay_demi_max), "%)");
 
     if (!o.manti_surusu.empty())
-        s.ekle(BEYAZ, "Mantı Sürüsü: ", static_cast<int>(o.manti_surusu.size()), " mantı aktif (M)");
+        s.ekle(BEYAZ, "Mantı Sürüsü: ", static_cast<int>(o.manti_surusu.size()), " mantı aktif (", tus_adi(SDLK_m, "M"), ")");
     else if (o.manti_cooldown > 0)
-        s.ekle(ACIK_GRI, "Mantı Sürüsü Bekleme: ", saniye(o.manti_cooldown), "s (M)");
+        s.ekle(ACIK_GRI, "Mantı Sürüsü Bekleme: ", saniye(o.manti_cooldown), "s (", tus_adi(SDLK_m, "M"), ")");
     else
-        s.ekle(BEYAZ, "M: Mantı Sürüsü (Hazır)");
+        s.ekle(BEYAZ, tus_adi(SDLK_m, "M"), ": Mantı Sürüsü (Hazır)");
 
-    if (o.iksir_var) s.ekle(HUD_BUYUCU_RENGI, "İksir: +", o.iksir_hasar_artisi, " hasar (W: İç)");
+    if (o.iksir_var) s.ekle(HUD_BUYUCU_RENGI, "İksir: +", o.iksir_hasar_artisi, " hasar (", tus_adi(SDLK_w, "W"), ": İç)");
     if (o.iksir_kalkan_aktif)
         s.ekle(DERIN_PEMBE, "İksir Kalkanı: %90 hasar azaltma (", saniye(o.iksir_kalkan_sure - o.iksir_kalkan_sayac),
                "s)");
@@ -229,7 +230,7 @@ void hud_duzeni_doldur(const Seviye& seviye, HudDuzeni& d) {
     y += BAR_ARALIGI;
 
     if (d.yemek_yazisi.metin.capacity() < SATIR_YERI) d.yemek_yazisi.metin.reserve(SATIR_YERI);
-    yaz(d.yemek_yazisi.metin, "Yemek (X): ", o.yemek_adet, "/", o.yemek_max, " (+3 Can)");
+    yaz(d.yemek_yazisi.metin, "Yemek (", tus_adi(SDLK_x, "X"), "): ", o.yemek_adet, "/", o.yemek_max, " (+3 Can)");
     d.yemek_yazisi.renk = BEYAZ;
     d.yemek_yazisi.x = YEMEK_YAZISI_X;
     d.yemek_yazisi.y = y - BAR_ARALIGI;

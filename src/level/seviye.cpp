@@ -46,7 +46,9 @@ Seviye::Seviye(int bolum_, Ortam& ortam_) : bolum(bolum_), ortam(ortam_), oyuncu
 }
 
 std::optional<BolumSonucu> Seviye::kare() {
-    ortam.sahne = kazandi || kaybetti ? Sahne::bolum_sonu : Sahne::oyun;
+    ortam.sahne = kazandi || kaybetti     ? Sahne::bolum_sonu
+                  : duraklama.aktif() ? Sahne::duraklama
+                                      : Sahne::oyun;
     const bool duraklamadaydi = duraklama.aktif();
     sesler.temizle();
     ses_gozlemi.once(*this);
@@ -113,6 +115,18 @@ std::optional<BolumSonucu> Seviye::olay_isle(const SDL_Event& olay) {
         return BolumSonucu::iptal;
     }
     duraklama.tus_olayi(olay);
+    // A in the pause box: the settings, over the paused level, which stays paused.
+    if (duraklama.aktif() && olay.type == SDL_KEYDOWN && olay.key.keysym.sym == SDLK_a && ortam.ayarlar) {
+        const bool acik = ortam.ayarlar();
+        ortam.sahne = Sahne::duraklama;
+        duraklama_cizilecek = true;
+        if (!acik) {
+            muzigi_durdur(ortam);
+            ses_sustur(ortam);
+            return BolumSonucu::iptal;
+        }
+        return std::nullopt;
+    }
     if (duraklama.aktif())
         duraklama_olayi(olay);
     else

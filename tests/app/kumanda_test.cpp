@@ -106,6 +106,19 @@ const std::vector<Beklenen> BEKLENENLER = {
     {E(SDL_CONTROLLER_AXIS_RIGHTY, -1), Sahne::soru, SDLK_UNKNOWN},
     {D(SDL_CONTROLLER_BUTTON_START), Sahne::soru, SDLK_UNKNOWN},
     {E(SDL_CONTROLLER_AXIS_TRIGGERLEFT, +1), Sahne::soru, SDLK_UNKNOWN},
+
+    // Y opens the settings (A) on the title and in the pause box; Start resumes.
+    {D(SDL_CONTROLLER_BUTTON_Y), Sahne::baslik, SDLK_a},
+    {D(SDL_CONTROLLER_BUTTON_Y), Sahne::duraklama, SDLK_a},
+    {D(SDL_CONTROLLER_BUTTON_START), Sahne::duraklama, SDLK_p},
+    // The settings screen: the D-pad moves, A edits, B and Back go back; nothing else.
+    {D(SDL_CONTROLLER_BUTTON_DPAD_DOWN), Sahne::ayarlar, SDLK_DOWN},
+    {D(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), Sahne::ayarlar, SDLK_RIGHT},
+    {D(SDL_CONTROLLER_BUTTON_A), Sahne::ayarlar, SDLK_RETURN},
+    {D(SDL_CONTROLLER_BUTTON_B), Sahne::ayarlar, SDLK_ESCAPE},
+    {D(SDL_CONTROLLER_BUTTON_BACK), Sahne::ayarlar, SDLK_ESCAPE},
+    {D(SDL_CONTROLLER_BUTTON_X), Sahne::ayarlar, SDLK_UNKNOWN},
+    {E(SDL_CONTROLLER_AXIS_RIGHTY, -1), Sahne::ayarlar, SDLK_UNKNOWN},
 };
 
 const char* sahne_adi(Sahne s) {
@@ -114,6 +127,8 @@ const char* sahne_adi(Sahne s) {
         case Sahne::oyun: return "play";
         case Sahne::bolum_sonu: return "end of level";
         case Sahne::soru: return "question";
+        case Sahne::duraklama: return "paused";
+        case Sahne::ayarlar: return "settings";
     }
     return "?";
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Takes the README's two pictures from the real game under Xvfb: the title screen and
-# level 1 in play (the bomb falling, the laser held, a sword swing), each cropped to the
-# 1200 x 600 window.
+# Takes the README's pictures from the real game under Xvfb: the title screen, the
+# settings screen and level 1 in play (the bomb falling, the laser held, a sword swing),
+# each cropped to the 1200 x 600 window.
 #
 #   bash tests/e2e/ekran_goruntuleri.sh path/to/velkaran [output-folder=docs]
 set -uo pipefail
@@ -25,6 +25,12 @@ oyun_baslat "$IKILI" || exit 1
 
 bekle 5 5 "135,206,250" 5 505 "135,206,250"
 convert "$SON_GORUNTU" -depth 8 "$HEDEF/baslik.png"
+
+tus a
+bekle 145 135 "255,255,255"
+convert "$SON_GORUNTU" -depth 8 "$HEDEF/ayarlar.png"
+tus Escape
+bekle 5 5 "135,206,250" 5 505 "135,206,250" 145 135 "135,206,250"
 
 tus Return
 bekle 5 505 "139,69,19"

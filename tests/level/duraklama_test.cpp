@@ -164,8 +164,9 @@ TEST_F(DuraklamaTest, ThePauseBoxSitsCentredOverTheLastPlayFrame) {
 
     const Boyut baslik = e.yazi_boyutu(DURAKLAMA_BASLIGI, HUD_AFIS_BOYUTU);
     const Boyut ipucu = e.yazi_boyutu(DURAKLAMA_IPUCU, HUD_YAZI_BOYUTU);
-    const int g = std::max(baslik.g, ipucu.g) + 2 * DURAKLAMA_KUTU_PAYI;
-    const int h = baslik.h + ipucu.h + 2 * DURAKLAMA_KUTU_PAYI;
+    const Boyut ayar = e.yazi_boyutu(DURAKLAMA_AYAR_IPUCU, HUD_YAZI_BOYUTU);
+    const int g = std::max({baslik.g, ipucu.g, ayar.g}) + 2 * DURAKLAMA_KUTU_PAYI;
+    const int h = baslik.h + ipucu.h + ayar.h + 2 * DURAKLAMA_KUTU_PAYI;
     const int sol = 600 - g / 2, ust = 300 - h / 2;
     // Inside the box: black at its corners, white text on both lines.
     EXPECT_EQ(e.piksel(sol, ust), SIYAH);
@@ -179,6 +180,8 @@ TEST_F(DuraklamaTest, ThePauseBoxSitsCentredOverTheLastPlayFrame) {
     const int metin_ust = ust + DURAKLAMA_KUTU_PAYI;
     EXPECT_TRUE(beyaz_var(metin_ust, metin_ust + baslik.h)) << DURAKLAMA_BASLIGI;
     EXPECT_TRUE(beyaz_var(metin_ust + baslik.h, metin_ust + baslik.h + ipucu.h)) << DURAKLAMA_IPUCU;
+    EXPECT_TRUE(beyaz_var(metin_ust + baslik.h + ipucu.h, metin_ust + baslik.h + ipucu.h + ayar.h))
+        << DURAKLAMA_AYAR_IPUCU;
     // Outside it: the last play frame, untouched.
     int farkli = 0;
     for (int yy = 0; yy < y->h; ++yy)

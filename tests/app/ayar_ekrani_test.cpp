@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings screen, offscreen: the walk of its rows, a key given and swapped, what
+// cannot be given, the mouse, leaving it, and the title and pause box that open it.
+#include <gtest/gtest.h>
+
+#include "app/ayar_ekrani.h"
+#include "app/oyun.h"
+#include "destek/destek.h"
+#include "level/seviye.h"
+
+namespace {
+
+SDL_Event tus(SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    return e;
+}
+SDL_Event tikla(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+std::size_t E(const char* ad) { return eylem_bul(ad).value_or(0); }
+
+class AyarEkraniTest : public ::testing::Test {
+protected:
+    TestOrtami t;
+    int muzik_duzeyi = -1;
+    SesDenetimi ses{t.girdi, Ayarlar{}, false, {}, SesHedefleri{[this](int d) { muzik_duzeyi = d; }, {}}};
+    TusBaglari baglar;
+    AyarBaglami b{ses, baglar, nullptr};
+    AyarEkrani ekran{t.ortam(), b};
+
+    std::optional<bool> bas(std::initializer_list<SDL_Keycode> tuslar) {
+        std::optional<bool> son;
+        for (SDL_Keycode k : tuslar)
+            if ((son = ekran.olaylar({tus(k)}))) break;
+        return son;
+    }
+    void TearDown() override { TusBaglari().ekrana_yay(); }
+};
+
+TEST_F(AyarEkraniTest, VolumeAndMuteGoThroughTheSoundKeysCode) {
+    const int once = muzik_duzeyi;
+    EXPECT_FALSE(bas({SDLK_RIGHT, SDLK_RIGHT}));
+    EXPECT_EQ(ses.ayarlar().muzik, 9);
+    EXPECT_GT(muzik_duzeyi, once);
+    EXPECT_FALSE(bas({SDLK_DOWN, SDLK_LEFT, SDLK_DOWN, SDLK_RETURN}));
+    EXPECT_EQ(ses.ayarlar().efekt, 7);
+    EXPECT_TRUE(ses.sessiz());
+    EXPECT_EQ(muzik_duzeyi, 0);
+}
+
+TEST_F(AyarEkraniTest, ASwordGivenAnotherKeyAndASwapSaidOnScreen) {
+    // Down to the sword, Return, G.
+    for (std::size_t i = 0; i < 4 + E("kilic"); ++i) bas({SDLK_DOWN});
+    ASSERT_EQ(ekran.secili(), 4 + E("kilic"));
+    bas({SDLK_RETURN});
+    EXPECT_EQ(ekran.bekleme(), AyarEkrani::Bekleme::tus);
+    // What cannot be given: refused with a word, still waiting; ESC cancels and stays.
+    EXPECT_FALSE(bas({SDLK_F11}));
+    EXPECT_EQ(t.toggle_sayisi, 1) << "F11 is still the window's";
+    EXPECT_FALSE(ekran.mesaj().empty());
+    EXPECT_FALSE(bas({SDLK_F7}));
+    EXPECT_EQ(ekran.bekleme(), AyarEkrani::Bekleme::tus);
+    EXPECT_FALSE(bas({SDLK_ESCAPE}));
+    EXPECT_EQ(ekran.bekleme(), AyarEkrani::Bekleme::yok);
+    EXPECT_EQ(baglar.tus(E("kilic")), SDLK_j);
+
+    bas({SDLK_RETURN, SDLK_g});
+    EXPECT_EQ(baglar.tus(E("kilic")), SDLK_g);
+    EXPECT_EQ(ses.ayarlar().tuslar, (std::map<std::string, std::string>{{"kilic", "G"}}));
+    EXPECT_STREQ(tus_adi(SDLK_j, "J"), "G") << "the title and hints follow";
+    // K is the shield's: they swap, and the screen says so.
+    bas({SDLK_RETURN, SDLK_k});
+    EXPECT_EQ(baglar.tus(E("kilic")), SDLK_k);
+    EXPECT_EQ(baglar.tus(E("kalkan")), SDLK_g);
+    EXPECT_NE(ekran.mesaj().find("Kalkan"), std::string::npos) << ekran.mesaj();
+    // The controller column of a row whose button is fixed says so and waits for nothing.
+    bas({SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_RETURN});
+    EXPECT_EQ(ekran.secili(), 4 + E("sol"));
+    EXPECT_EQ(ekran.bekleme(), AyarEkrani::Bekleme::yok);
+
+    // "Varsayılanlara dön" at the end puts keys and sound back; "Geri" leaves.
+    bas({SDLK_END, SDLK_UP, SDLK_RETURN});
+    EXPECT_EQ(baglar.tus(E("kilic")), SDLK_j);
+    EXPECT_TRUE(ses.ayarlar().tuslar.empty());
+    EXPECT_EQ(bas({SDLK_DOWN, SDLK_RETURN}), std::optional<bool>(true));
+}
+
+TEST_F(AyarEkraniTest, MouseWheelAndLeaving) {
+    // The second row (Efektler) at y 135 + 30; its third bar is at x 680 + 2 * 20.
+    EXPECT_FALSE(ekran.olaylar({tikla(725, 170)}));
+    EXPECT_EQ(ekran.secili(), 1u);
+    EXPECT_EQ(ses.ayarlar().efekt, 3);
+    // A click on Sessiz toggles it.
+    ekran.olaylar({tikla(200, 200)});
+    EXPECT_TRUE(ses.sessiz());
+    // The wheel scrolls down to the end, where a click on "Geri" leaves.
+    SDL_Event teker{};
+    teker.type = SDL_MOUSEWHEEL;
+    teker.wheel.y = -10;
+    ekran.olaylar({teker});
+    // "Geri", the last row, is then the last row shown.
+    const int gorunur = (600 - 95 - 135) / 30;
+    const int geri_y = 135 + (gorunur - 1) * 30;
+    EXPECT_EQ(ekran.olaylar({tikla(200, geri_y + 5)}), std::optional<bool>(true));
+    SDL_Event kapat{};
+    kapat.type = SDL_QUIT;
+    EXPECT_EQ(ekran.olaylar({kapat}), std::optional<bool>(false));
+}
+
+TEST_F(AyarEkraniTest, ATheTitleAndThePauseBoxOpenItAndThePauseStays) {
+    int acildi = 0;
+    t.ortam().ayarlar = [&] {
+        ++acildi;
+        EXPECT_EQ(t.ortam().sahne, acildi == 1 ? Sahne::baslik : Sahne::duraklama);
+        return true;
+    };
+    t.ortam().sahne = Sahne::baslik;
+    EXPECT_FALSE(baslik_olaylari(t.ortam(), {tus(SDLK_a)}));
+    EXPECT_EQ(acildi, 1);
+
+    Seviye s(1, t.ortam());
+    s.kare();
+    tus_bas(SDLK_p);
+    s.kare();
+    ASSERT_TRUE(s.duraklatildi());
+    tus_bas(SDLK_a);
+    EXPECT_FALSE(s.kare());
+    EXPECT_EQ(acildi, 2);
+    EXPECT_TRUE(s.duraklatildi());
+    // Closed there: the level ends as a close in play does.
+    t.ortam().ayarlar = [] { return false; };
+    tus_bas(SDLK_a);
+    EXPECT_EQ(s.kare(), std::optional<BolumSonucu>(BolumSonucu::iptal));
+}
+
+}  // namespace
