@@ -8,6 +8,8 @@
 
 #include "app/oyun.h"
 #include "app/platform.h"
+#include "app/ses_calar.h"
+#include "app/ses_motoru.h"
 #include "destek/destek.h"
 
 namespace {
@@ -157,18 +159,21 @@ TEST(AssetPath, ResolvesBesideTheExecutableWhateverTheWorkingFolder) {
 
 TEST(Muzik, WithoutAFileTheGamesOwnPiecePlaysAndNothingFails) {
     sdl_hazirla();
-    SdlMuzik m;
+    SesMotoru motor;
+    SdlMuzik m(motor);
     ASSERT_TRUE(m.ses_var()) << "the dummy audio driver opens";
     EXPECT_TRUE(m.cal_dongu("/bu/dosya/yok.mp3"));
-    EXPECT_GT(m.tepe(), 0);
+    EXPECT_TRUE(m.caliyor());
+    m.baglam(MuzikBaglami{3, true, false});
     m.duraklat();
     m.devam_et();
     m.durdur();
-    EXPECT_EQ(m.tepe(), 0);
+    EXPECT_FALSE(m.caliyor());
     m.baslik_cal();
-    EXPECT_GT(m.tepe(), 0);
+    EXPECT_TRUE(m.caliyor());
     m.duzey(0);
-    EXPECT_EQ(m.tepe(), 0);
+    m.kapat();
+    EXPECT_FALSE(m.caliyor());
 }
 
 }  // namespace
