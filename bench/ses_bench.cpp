@@ -77,7 +77,8 @@ BENCHMARK(oyuncu_karesi);
 // The audio callback's whole work for one device buffer of 512 frames (11.6 ms of sound)
 // in the loudest scene: the play music, the bomb's fuse and its fire, the explosion, the
 // laser, the jetpack, spits, sand balls, the sword, mantı and a spin, the limiter working.
-// Its time over 11.6 ms is the share of a core the audio thread needs.
+// Its time over 11.6 ms is the share of a core the audio thread needs. The cues are raised
+// again each buffer (merged as in play), so the one-shots keep sounding.
 void motor_tamponu(benchmark::State& st) {
     SesMotoru motor;
     SdlKaristirici k(motor);
@@ -89,16 +90,13 @@ void motor_tamponu(benchmark::State& st) {
     for (Ses s : {Ses::dongu_fitil, Ses::dongu_alev, Ses::dongu_lazer, Ses::dongu_jetpack, Ses::bomba_patlama,
                   Ses::tukuruk, Ses::kum_topu, Ses::kilic_savurma, Ses::manti_cikis, Ses::donus, Ses::dusman_hasar})
         r.ekle(s);
-    c.kare(r);
     std::vector<std::int16_t> tampon(2 * 512);
     for (auto _ : st) {
+        c.kare(r);
         std::fill(tampon.begin(), tampon.end(), std::int16_t{0});
         motor.isle(tampon.data(), 512);
         benchmark::DoNotOptimize(tampon.data());
     }
-    st.counters["cekirdek_yuzde"] = benchmark::Counter(
-        static_cast<double>(st.iterations()) * 512.0 / 44100.0 * 100.0,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(motor_tamponu)->Unit(benchmark::kMicrosecond);
 
