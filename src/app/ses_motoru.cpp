@@ -257,9 +257,34 @@ void SesMotoru::sentez_uret(Calan& c, float* cikis, int n) {
     for (int i = 0; i < n; ++i) cikis[i] += static_cast<float>(tampon[i]) * OLCEK * c.kazanc.ilerle();
 }
 
+// Adds `n` samples of the voice into `cikis`; true when it has ended (run out, or faded out).
+bool SesMotoru::ses_ekle(Ses& s, float* cikis, int n) {
+    int i = 0;
+    while (i < n) {
+        const int m = static_cast<int>(std::min<std::uint32_t>(static_cast<std::uint32_t>(n - i), s.n - s.konum));
+        const std::int16_t* o = s.o + s.konum;
+        float* c = cikis + i;
+        if (s.kazanc.deger == s.kazanc.hedef) {
+            const float g = s.kazanc.deger;
+            for (int j = 0; j < m; ++j) c[j] += static_cast<float>(o[j]) * g;
+        } else {
+            for (int j = 0; j < m; ++j) c[j] += static_cast<float>(o[j]) * s.kazanc.ilerle();
+        }
+        i += m;
+        s.konum += static_cast<std::uint32_t>(m);
+        if (s.kazanc.deger == 0.0f && s.kazanc.hedef == 0.0f) return true;
+        if (s.konum >= s.n) {
+            if (!s.dongu) return true;
+            s.konum = 0;
+        }
+    }
+    return false;
+}
+
 void SesMotoru::isle(std::int16_t* akis, int kare) {
     komutlari_al();
     float muzik[BLOK];
+    float efekt_blok[BLOK];
     for (int bas = 0; bas < kare; bas += BLOK) {
         const int n = std::min(BLOK, kare - bas);
         std::int16_t* a = akis + 2 * bas;
@@ -298,6 +323,16 @@ void SesMotoru::isle(std::int16_t* akis, int kare) {
             i += m;
         }
 
+        // The effects, voice by voice over the block: a tight loop each, ramped only while
+        // a ramp runs.
+        std::fill(efekt_blok, efekt_blok + n, 0.0f);
+        for (int y = 0; y < SES_YERI; ++y) {
+            Ses& s = sesler_[static_cast<std::size_t>(y)];
+            if (!s.bos() && ses_ekle(s, efekt_blok, n)) bitti(s, y);
+        }
+        for (Ses& s : kuyruk_)
+            if (!s.bos() && ses_ekle(s, efekt_blok, n)) s = Ses{};
+
         for (int i = 0; i < n; ++i) {
             // The music bus: ours and SDL's, at the music's volume, ducked, held on a pause.
             if (bastir_kalan_ > 0) --bastir_kalan_;
@@ -317,31 +352,9 @@ void SesMotoru::isle(std::int16_t* akis, int kare) {
                 }
             }
 
-            // The effects, summed with the same care.
-            float efekt = 0;
-            for (int y = 0; y < SES_YERI; ++y) {
-                Ses& s = sesler_[static_cast<std::size_t>(y)];
-                if (s.bos()) continue;
-                efekt += static_cast<float>(s.o[s.konum]) * s.kazanc.ilerle();
-                if (++s.konum >= s.n) {
-                    if (s.dongu)
-                        s.konum = 0;
-                    else
-                        bitti(s, y);
-                }
-            }
-            for (Ses& s : kuyruk_) {
-                if (s.bos()) continue;
-                efekt += static_cast<float>(s.o[s.konum]) * s.kazanc.ilerle();
-                if (++s.konum >= s.n) {
-                    if (s.dongu)
-                        s.konum = 0;
-                    else
-                        s = Ses{};
-                }
-                if (s.kazanc.deger == 0.0f) s = Ses{};
-            }
-            efekt *= OLCEK * efekt_.ilerle() * EFEKT_PAYI;
+            // The effects, summed above for the whole block.
+            float efekt = efekt_blok[i];
+            efekt *= efekt_.ilerle() * (OLCEK * EFEKT_PAYI);
             sol += efekt;
             sag += efekt;
 

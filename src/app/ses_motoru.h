@@ -126,6 +126,7 @@ private:
     void komutlari_al();
     void kuyruga_al(Ses& s);
     void bitti(Ses& s, int yer);
+    static bool ses_ekle(Ses& s, float* cikis, int n);
     void birak(MuzikSentezi* s);
     void sentez_uret(Calan& c, float* cikis, int n);
 
