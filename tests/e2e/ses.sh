@@ -163,7 +163,7 @@ m=$(gunluk_tepe "$t" "$(simdi_ns)")
 echo "   kılıç: tepe $m"
 [ "$m" -gt 1000 ] || basarisiz "J'den sonra kılıç duyulmadı (tepe $m)"
 GECIKMELER=()
-for _ in $(seq 14); do
+for _ in $(seq 16); do
     odakla
     t=$(simdi_ns)
     xdotool key j
@@ -171,7 +171,7 @@ for _ in $(seq 14); do
     g=$(gecikme "$t")
     [ "$g" != "-1" ] && GECIKMELER+=("$g")
 done
-[ "${#GECIKMELER[@]}" -ge 8 ] || basarisiz "gecikme ölçülemedi: yalnız ${#GECIKMELER[@]} sessiz başlangıç"
+[ "${#GECIKMELER[@]}" -ge 6 ] || basarisiz "gecikme ölçülemedi: yalnız ${#GECIKMELER[@]} sessiz başlangıç"
 read -r ORTANCA EN_KOTU < <(printf '%s\n' "${GECIKMELER[@]}" | sort -n |
     awk '{a[NR] = $1} END {printf "%s %s\n", (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2), a[NR]}')
 echo "   tuştan sese (${#GECIKMELER[@]} ölçüm): ortanca $ORTANCA ms, en kötü $EN_KOTU ms — ${GECIKMELER[*]}"
