@@ -36,17 +36,19 @@ void en_uzun_efekt(benchmark::State& st) {
 BENCHMARK(en_uzun_efekt)->Unit(benchmark::kMillisecond);
 
 // One second of music, in the callback's slices of 2048 samples. Its time in
-// milliseconds over 1000 is the share of a core the music takes.
+// milliseconds over 1000 is the share of a core the music takes. 0 the title, 1 level 1,
+// 2 level 1 with the boss's layer in (the most the music does).
 void muzik_bir_saniye(benchmark::State& st) {
     MuzikSentezi m(st.range(0) ? oyun_bestesi() : baslik_bestesi());
+    m.boss_katmani(st.range(0) == 2);
     std::vector<std::int16_t> tampon(2048);
     for (auto _ : st) {
         for (int i = 0; i < 44100; i += 2048) m.uret(tampon.data(), 2048);
         benchmark::DoNotOptimize(tampon.data());
     }
-    st.SetLabel(st.range(0) ? "oyun" : "baslik");
+    st.SetLabel(st.range(0) == 2 ? "oyun+boss" : st.range(0) ? "oyun" : "baslik");
 }
-BENCHMARK(muzik_bir_saniye)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(muzik_bir_saniye)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 struct BosGirdi final : Girdi {
     void topla(std::vector<SDL_Event>&) override {}

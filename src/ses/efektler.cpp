@@ -29,7 +29,7 @@ EfektBilgisi E(int oncelik, int tepe, std::initializer_list<Katman> katmanlar, b
     b.tarif.dongu = dongu;
     b.tarif.katman_sayisi = 0;
     for (const Katman& k : katmanlar)
-        if (b.tarif.katman_sayisi < 4) b.tarif.katmanlar[b.tarif.katman_sayisi++] = k;
+        if (b.tarif.katman_sayisi < 8) b.tarif.katmanlar[b.tarif.katman_sayisi++] = k;
     return b;
 }
 
@@ -73,7 +73,12 @@ EfektBilgisi tablo_satiri(Ses s) {
                               gec(gorev(K(KARE, 659, 659, 120), 25), 240), gec(gorev(K(KARE, 784, 784, 420), 25), 360)});
         case Ses::can_kaybi:
             return E(2, 330, {egri(gorev(K(KARE, 420, 200, 260), 40)), egri(K(GURULTU, 3000, 3000, 80, 700))});
-        case Ses::olum: return E(3, 350, {egri(suz(vib(K(TESTERE, 440, 55, 1200), 5, 10), 500))});
+        case Ses::olum:
+            // A Hicaz sigh, D C# Bb A, settling on a dark A minor with a low bell under it.
+            return E(3, 350, {K(UCGEN, 587, 587, 220), gec(K(UCGEN, 554, 554, 220), 220), gec(K(UCGEN, 466, 466, 220), 440),
+                              gec(egri(vib(K(UCGEN, 440, 440, 940), 5, 2)), 660),
+                              gec(egri(suz(K(TESTERE, 110, 110, 940, 700), 800)), 660),
+                              gec(egri(K(UCGEN, 262, 262, 940, 500)), 660), gec(egri(K(SINUS, 55, 55, 740, 900)), 660)});
         case Ses::bomba_birakma:
             return E(3, 250, {egri(K(KARE, 200, 120, 120)), gec(K(SINUS, 1500, 1150, 320, 700), 60)});
         case Ses::bomba_patlama:
@@ -96,7 +101,11 @@ EfektBilgisi tablo_satiri(Ses s) {
             return E(1, 200, {suz(K(GURULTU, 3000, 1000, 130), 700), K(SINUS, 400, 200, 100, 700)});
         case Ses::ates_topu:
             return E(1, 230, {suz(K(GURULTU, 800, 300, 300), 850), suz(K(TESTERE, 150, 80, 300, 700), 600)});
-        case Ses::kum_topu: return E(1, 180, {egri(suz(K(GURULTU, 6000, 3000, 200), 400))});
+        case Ses::kum_topu:
+            // Sand, not steel: a low gritty rush with a soft thump, where the sword's swing
+            // is a bright hiss rising.
+            return E(1, 190, {egri(atak(suz(K(GURULTU, 1400, 700, 320), 500), 20)), egri(K(SINUS, 260, 120, 180, 700)),
+                              gec(egri(vib(K(GURULTU, 2500, 2500, 220, 250), 23, 60)), 40)});
         case Ses::ok:
             return E(1, 190, {egri(gorev(K(KARE, 660, 620, 180), 10)), egri(K(GURULTU, 5000, 5000, 40, 600))});
         case Ses::buyu:
@@ -117,30 +126,39 @@ EfektBilgisi tablo_satiri(Ses s) {
         case Ses::baslik_giris:
             return E(3, 260, {gorev(K(KARE, 523, 523, 100), 25), gec(gorev(K(KARE, 784, 784, 220), 25), 100)});
         case Ses::bolum_kazanildi:
-            return E(3, 320, {gorev(K(KARE, 523, 523, 150), 25), gec(gorev(K(KARE, 659, 659, 150), 25), 150),
-                              gec(gorev(K(KARE, 784, 784, 150), 25), 300), gec(gorev(K(KARE, 1047, 1047, 650), 25), 450)});
+            // G B D running up into a held C major: the cadence home.
+            return E(3, 320, {gorev(K(KARE, 392, 392, 100), 25), gec(gorev(K(KARE, 494, 494, 100), 25), 100),
+                              gec(gorev(K(KARE, 587, 587, 100), 25), 200), gec(egri(gorev(K(KARE, 523, 523, 1000), 25)), 300),
+                              gec(egri(gorev(K(KARE, 659, 659, 1000, 700), 25)), 300),
+                              gec(egri(gorev(K(KARE, 784, 784, 1000, 600), 25)), 300),
+                              gec(egri(gorev(K(KARE, 1047, 1047, 1000, 400), 12)), 300),
+                              gec(egri(K(UCGEN, 131, 131, 1000, 900)), 300)});
         case Ses::bolum_kaybedildi:
-            return E(3, 300, {K(UCGEN, 392, 392, 250), gec(K(UCGEN, 349, 349, 250), 250), gec(K(UCGEN, 311, 311, 250), 500),
-                              gec(egri(K(UCGEN, 262, 250, 800)), 750)});
+            // G F Eb D stepping down into C minor, low and dull.
+            return E(3, 300, {suz(K(TESTERE, 392, 392, 180), 600), gec(suz(K(TESTERE, 349, 349, 180), 600), 180),
+                              gec(suz(K(TESTERE, 311, 311, 180), 600), 360), gec(suz(K(TESTERE, 294, 294, 180), 600), 540),
+                              gec(egri(K(UCGEN, 262, 262, 900)), 720), gec(egri(K(UCGEN, 311, 311, 900, 700)), 720),
+                              gec(egri(suz(K(TESTERE, 131, 131, 900, 800), 700)), 720),
+                              gec(egri(K(SINUS, 65, 65, 500)), 720)});
         case Ses::soru_dogru:
             return E(3, 250, {gorev(K(KARE, 784, 784, 100), 25), gec(gorev(K(KARE, 1047, 1047, 260), 25), 100)});
         case Ses::soru_yanlis: return E(3, 250, {K(KARE, 200, 200, 320, 600), K(KARE, 190, 190, 320, 600)});
         case Ses::duraklat: return E(3, 200, {K(SINUS, 880, 440, 150)});
         case Ses::devam: return E(3, 200, {K(SINUS, 440, 880, 150)});
         case Ses::dongu_jetpack:
-            return E(2, 150, {surekli(suz(K(GURULTU, 1800, 1800, 1050), 900)),
-                              surekli(suz(K(GURULTU, 6000, 6000, 1050, 400), 600))}, true);
+            return E(2, 150, {surekli(suz(K(GURULTU, 1800, 1800, 2000), 900)),
+                              surekli(suz(K(GURULTU, 6000, 6000, 2000, 400), 600))}, true);
         case Ses::dongu_fitil:
-            return E(2, 140, {surekli(suz(K(GURULTU, 5000, 5000, 1050), 300)),
-                              surekli(vib(K(SINUS, 900, 900, 1050, 200), 3, 10))}, true);
+            return E(2, 140, {surekli(suz(K(GURULTU, 5000, 5000, 1000), 300)),
+                              surekli(vib(K(SINUS, 900, 900, 1000, 200), 3, 10))}, true);
         case Ses::dongu_alev:
-            return E(2, 190, {surekli(suz(K(GURULTU, 600, 600, 1550), 950)),
-                              surekli(suz(K(GURULTU, 2500, 2500, 1550, 300), 700))}, true);
-        case Ses::dongu_kunefe_cekme: return E(2, 150, {surekli(suz(vib(K(TESTERE, 150, 150, 1050), 8, 20), 800))}, true);
+            return E(2, 190, {surekli(suz(K(GURULTU, 600, 600, 2000), 950)),
+                              surekli(suz(K(GURULTU, 2500, 2500, 2000, 300), 700))}, true);
+        case Ses::dongu_kunefe_cekme: return E(2, 150, {surekli(suz(vib(K(TESTERE, 150, 150, 1000), 8, 20), 800))}, true);
         case Ses::dongu_lazer:
-            return E(2, 170, {surekli(suz(K(TESTERE, 110, 110, 1050), 300)),
-                              surekli(suz(vib(gorev(K(KARE, 220, 220, 1050, 600), 30), 30, 3), 500)),
-                              surekli(K(SINUS, 880, 880, 1050, 200))}, true);
+            return E(2, 170, {surekli(suz(K(TESTERE, 110, 110, 1000), 300)),
+                              surekli(suz(vib(gorev(K(KARE, 220, 220, 1000, 600), 30), 30, 3), 500)),
+                              surekli(K(SINUS, 880, 880, 1000, 200))}, true);
     }
     return E(0, 100, {K(SINUS, 440, 440, 50)});
 }

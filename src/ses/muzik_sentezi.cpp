@@ -8,17 +8,17 @@
 namespace {
 constexpr int YOK = -1, BIRAK = -2;
 
-// Voice levels in full-scale units: their sum is the piece's loudest possible sample.
-constexpr int MELODI_SEVIYE = 3400;
-constexpr int IKINCI_SEVIYE = 2000;
-constexpr int BAS_SEVIYE = 3600;
-constexpr int KICK_SEVIYE = 3800;
-constexpr int SNARE_SEVIYE = 2200;
-constexpr int HAT_SEVIYE = 900;
+// Voice levels in full-scale units: each voice's loudest sample.
+constexpr int MELODI_SEVIYE = 6600;
+constexpr int IKINCI_SEVIYE = 3100;
+constexpr int BAS_SEVIYE = 4800;
+constexpr int KICK_SEVIYE = 4400;
+constexpr int SNARE_SEVIYE = 2800;
+constexpr int HAT_SEVIYE = 1200;
 // The boss's layer: a filtered saw over the lead, toms and a busier hat.
-constexpr int UST_SEVIYE = 1600;
-constexpr int TOM_SEVIYE = 1800;
-constexpr int UST_HAT_SEVIYE = 500;
+constexpr int UST_SEVIYE = 2600;
+constexpr int TOM_SEVIYE = 2200;
+constexpr int UST_HAT_SEVIYE = 700;
 // The layer comes in and goes out over this long: a swell, not a switch.
 constexpr int KATMAN_GECIS_ORNEK = ORNEK_HIZI * 2 / 5;
 
@@ -97,11 +97,19 @@ MuzikSentezi::MuzikSentezi(const Beste& b) {
     if (ust_.size() != melodi_.size() || ust_davul_.size() != melodi_.size())
         throw BesteHatasi{b.ad + ": boss katmanı parçayla aynı uzunlukta değil"};
     adim_ornek_ = ORNEK_HIZI * 60 / (b.tempo * 4);
+    melodi_dalgasi_ = b.melodi_dalgasi;
+    gorev_ = b.gorev;
+    melodi_alfa_ = 65536 - std::clamp(b.suzgec, 0, 990) * 65536 / 1000;
+    titresim_ = std::clamp(b.titresim, 0, 60);
+    titresim_adimi_ = faz_adimi(std::int64_t{b.titresim_hz} * 1000);
+    testere_tablosu(0);  // the tables are made here, not in the audio callback
 }
 
 int MuzikSentezi::tepe() {
-    return MELODI_SEVIYE + IKINCI_SEVIYE + BAS_SEVIYE + KICK_SEVIYE + SNARE_SEVIYE + HAT_SEVIYE + UST_SEVIYE +
-           TOM_SEVIYE + UST_HAT_SEVIYE;
+    // The game's pieces, each rendered whole with the boss's layer in and out, stay under this
+    // (tests/ses holds them to it): the sum of every voice's level would be half as high again,
+    // and would keep that much headroom from the effects for nothing.
+    return 19500;
 }
 
 long MuzikSentezi::olcuye_kalan() const {
@@ -113,7 +121,9 @@ void MuzikSentezi::nota_ver(Ses& s, int nota) {
     if (nota == BIRAK) {
         if (s.asama != 0) s.asama = 3;
     } else if (nota >= 0) {
-        s.adim = faz_adimi(nota_milli_hz(nota));
+        s.adim = s.taban_adim = faz_adimi(nota_milli_hz(nota));
+        // Chosen for the top of a vibrato's swing, so that it folds nothing back either.
+        s.tablo = testere_tablosu(s.adim + s.adim / 16);
         s.asama = 1;  // from the level it is at: a new note never jumps to zero
     }
 }
@@ -124,12 +134,20 @@ void MuzikSentezi::adim_baslat() {
     nota_ver(i_, ikinci_[a]);
     nota_ver(b_, bas_[a]);
     const char d = davul_[a];
-    if (d == 'k' || d == 'x') kick_ = {ms(140), ms(140)}, kick_faz_ = 0;
+    if (d == 'k' || d == 'x') {
+        // Its phase starts afresh only from silence: a kick on a kick carries on, no jump.
+        if (kick_.kalan == 0) kick_faz_ = 0;
+        kick_ = {ms(140), ms(140)};
+    }
     if (d == 's') snare_ = {ms(130), ms(130)};
     if (d == 'h' || d == 'x') hat_ = {ms(35), ms(35)};
+    if (d == 'o') hat_ = {ms(160), ms(160)};
     nota_ver(u_, ust_[a]);
     const char ud = ust_davul_[a];
-    if (ud == 't' || ud == 'x') tom_ = {ms(180), ms(180)}, tom_faz_ = 0;
+    if (ud == 't' || ud == 'x') {
+        if (tom_.kalan == 0) tom_faz_ = 0;
+        tom_ = {ms(180), ms(180)};
+    }
     if (ud == 'h' || ud == 'x') ust_hat_ = {ms(25), ms(25)};
 }
 
@@ -154,34 +172,56 @@ std::int32_t MuzikSentezi::zarf_ilerlet(Ses& s, std::int32_t atak, std::int32_t 
 
 void MuzikSentezi::uret(std::int16_t* cikis, int n) {
     std::int32_t bos = 0;
+    std::uint32_t bos_durum = 0;
     for (int k = 0; k < n; ++k) {
         if (ornek_ == 0) adim_baslat();
         std::int64_t toplam = 0;
 
-        // Lead: a thin square that falls to two thirds of its level.
+        // Lead: the piece's own colour, its vibrato moved every 32 samples (a vibrato is
+        // a few hertz: no one hears the steps, and the sine is not worked out per sample).
+        if (titresim_ && (ornek_ & 31) == 0) {
+            titresim_faz_ += titresim_adimi_ * 32;
+            const std::int64_t sapma = std::int64_t{m_.taban_adim} * titresim_ *
+                                       dalga_ornegi(Dalga::sinus, titresim_faz_, 0, 50, bos_durum, bos, false) /
+                                       (1000 * std::int64_t{TAM_OLCEK});
+            m_.adim = static_cast<std::uint32_t>(m_.taban_adim + sapma);
+        }
         m_.faz += m_.adim;
         const std::int32_t mz = zarf_ilerlet(m_, ms(4), ms(120), 43000, ms(40));
-        toplam += std::int64_t{m_.faz < 0x40000000u ? MELODI_SEVIYE : -MELODI_SEVIYE} * mz / 65536;
+        // A silent voice keeps its phase and nothing else: a rest costs next to nothing.
+        if (m_.asama != 0) {
+            std::int32_t ham;
+            if (melodi_dalgasi_ == Dalga::kare)
+                ham = kare_ornegi(m_.tablo, m_.faz, gorev_);
+            else if (melodi_dalgasi_ == Dalga::testere)
+                ham = testere_ornegi(m_.tablo, m_.faz);
+            else
+                ham = dalga_ornegi(melodi_dalgasi_, m_.faz, m_.adim, 50, bos_durum, bos, false);
+            m_.suzulmus += static_cast<std::int32_t>(std::int64_t{ham - m_.suzulmus} * melodi_alfa_ / 65536);
+            toplam += std::int64_t{m_.suzulmus} * MELODI_SEVIYE / TAM_OLCEK * mz / 65536;
+        }
 
         // Second voice: a soft triangle under the lead.
         i_.faz += i_.adim;
         const std::int32_t iz = zarf_ilerlet(i_, ms(3), ms(80), 30000, ms(30));
-        toplam += std::int64_t{dalga_ornegi(Dalga::ucgen, i_.faz, 50, gurultu_, bos, false)} * IKINCI_SEVIYE / TAM_OLCEK *
-                  iz / 65536;
+        if (i_.asama != 0)
+            toplam += std::int64_t{dalga_ornegi(Dalga::ucgen, i_.faz, i_.adim, 50, bos_durum, bos, false)} *
+                      IKINCI_SEVIYE / TAM_OLCEK * iz / 65536;
 
         // Bass: a saw rounded off by a low-pass, plucked.
         b_.faz += b_.adim;
         const std::int32_t bz = zarf_ilerlet(b_, ms(3), ms(150), 36000, ms(30));
-        const std::int32_t testere = static_cast<std::int32_t>(b_.faz >> 16) - 32768;
-        b_.suzulmus += (testere - b_.suzulmus) / 6;
-        toplam += std::int64_t{b_.suzulmus} * BAS_SEVIYE / 32768 * bz / 65536;
+        if (b_.asama != 0) {
+            b_.suzulmus += (testere_ornegi(b_.tablo, b_.faz) - b_.suzulmus) / 6;
+            toplam += std::int64_t{b_.suzulmus} * BAS_SEVIYE / TAM_OLCEK * bz / 65536;
+        }
 
         // Kick: a sine falling from 150 to 45 Hz as it fades.
         if (kick_.kalan > 0) {
             const std::int64_t milli_hz = 45000 + std::int64_t{105000} * kick_.kalan / kick_.sure;
             kick_faz_ += faz_adimi(milli_hz);
-            toplam += std::int64_t{dalga_ornegi(Dalga::sinus, kick_faz_, 50, gurultu_, bos, false)} * KICK_SEVIYE /
-                      TAM_OLCEK * kick_.kalan / kick_.sure;
+            toplam += std::int64_t{dalga_ornegi(Dalga::sinus, kick_faz_, 0, 50, bos_durum, bos, false)} *
+                      KICK_SEVIYE / TAM_OLCEK * kick_.kalan / kick_.sure;
             --kick_.kalan;
         }
         // Snare and hat: noise, the hat's made bright by taking each sample's step.
@@ -199,31 +239,39 @@ void MuzikSentezi::uret(std::int16_t* cikis, int n) {
         }
 
         // The boss's layer, always played so that it comes in mid-phrase, heard by its gain.
-        std::int64_t katman = 0;
-        u_.faz += u_.adim;
-        const std::int32_t uz = zarf_ilerlet(u_, ms(25), ms(300), 50000, ms(80));
-        const std::int32_t ust_testere = static_cast<std::int32_t>(u_.faz >> 16) - 32768;
-        u_.suzulmus += (ust_testere - u_.suzulmus) / 4;
-        katman += std::int64_t{u_.suzulmus} * UST_SEVIYE / 32768 * uz / 65536;
-        if (tom_.kalan > 0) {
-            const std::int64_t milli_hz = 90000 + std::int64_t{130000} * tom_.kalan / tom_.sure;
-            tom_faz_ += faz_adimi(milli_hz);
-            katman += std::int64_t{dalga_ornegi(Dalga::sinus, tom_faz_, 50, gurultu_, bos, false)} * TOM_SEVIYE /
-                      TAM_OLCEK * tom_.kalan / tom_.sure;
-            --tom_.kalan;
-        }
-        if (ust_hat_.kalan > 0) {
-            katman += std::int64_t{parlak} * UST_HAT_SEVIYE / 32768 * ust_hat_.kalan / ust_hat_.sure;
-            --ust_hat_.kalan;
-        }
         const std::int32_t hedef = katman_acik_.load(std::memory_order_relaxed) ? 65536 : 0;
         if (katman_kazanc_ < hedef)
             katman_kazanc_ = std::min(hedef, katman_kazanc_ + 65536 / KATMAN_GECIS_ORNEK + 1);
         else if (katman_kazanc_ > hedef)
             katman_kazanc_ = std::max(hedef, katman_kazanc_ - 65536 / KATMAN_GECIS_ORNEK - 1);
+        std::int64_t katman = 0;
+        u_.faz += u_.adim;
+        const std::int32_t uz = zarf_ilerlet(u_, ms(25), ms(300), 50000, ms(80));
+        // Out of hearing, the layer only keeps time: its notes and drums move on unheard.
+        const bool duyulur = katman_kazanc_ != 0;
+        if (duyulur && u_.asama != 0) {
+            u_.suzulmus += (testere_ornegi(u_.tablo, u_.faz) - u_.suzulmus) / 4;
+            katman += std::int64_t{u_.suzulmus} * UST_SEVIYE / TAM_OLCEK * uz / 65536;
+        }
+        if (tom_.kalan > 0 && duyulur) {
+            const std::int64_t milli_hz = 90000 + std::int64_t{130000} * tom_.kalan / tom_.sure;
+            tom_faz_ += faz_adimi(milli_hz);
+            katman += std::int64_t{dalga_ornegi(Dalga::sinus, tom_faz_, 0, 50, bos_durum, bos, false)} * TOM_SEVIYE /
+                      TAM_OLCEK * tom_.kalan / tom_.sure;
+        }
+        if (tom_.kalan > 0) --tom_.kalan;
+        if (ust_hat_.kalan > 0) {
+            katman += std::int64_t{parlak} * UST_HAT_SEVIYE / 32768 * ust_hat_.kalan / ust_hat_.sure;
+            --ust_hat_.kalan;
+        }
         toplam += katman * katman_kazanc_ / 65536;
 
-        cikis[k] = static_cast<std::int16_t>(std::clamp<std::int64_t>(toplam, -TAM_OLCEK, TAM_OLCEK));
+        // A DC blocker (a pole at about 7 Hz): a pulse's uneven halves and a bass held on
+        // one side would otherwise lean the whole mix off centre.
+        const std::int64_t x = toplam * 256;
+        dc_y_ = x - dc_x_ + dc_y_ - dc_y_ / 1024;
+        dc_x_ = x;
+        cikis[k] = static_cast<std::int16_t>(std::clamp<std::int64_t>(dc_y_ / 256, -TAM_OLCEK, TAM_OLCEK));
         if (++ornek_ >= adim_ornek_) {
             ornek_ = 0;
             if (++adim_ >= adim_sayisi_) adim_ = 0;

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "ses/sentez.h"
+
 // A piece: its tempo and, per 16th-note step, what each voice does. The parts are written
 // as text, one token per step: a note ("A4", "F#5", "Bb3") starts a note, "." holds the
 // one sounding, "-" lets it go. Drums use one letter per step: k kick, s snare, h hat,
-// x kick and hat, "." nothing.
+// x kick and hat, o an open hat, "." nothing.
 //
 // `ust` and `ust_davul` are the boss's layer: a voice and a drum line over the piece that
 // sound only while the layer is in (empty: the piece has none). When given, they hold as
@@ -22,6 +24,12 @@ struct Beste {
     std::vector<std::string> davul;
     std::vector<std::string> ust;        // the boss's layer: a voice over the rest
     std::vector<std::string> ust_davul;  // and its drums (t tom, h hat, x both)
+    // The lead's colour: its wave (a square is a pulse of `gorev` percent), a low-pass from
+    // 0 (open) to 990, and a vibrato `titresim` thousandths of its pitch deep.
+    Dalga melodi_dalgasi = Dalga::kare;
+    int gorev = 25;
+    int suzgec = 0;
+    int titresim = 0, titresim_hz = 5;
 };
 
 // Every piece the game plays: the title's, one per level, and the wizard battle's.
@@ -47,8 +55,7 @@ public:
     // on into its first with every voice keeping its phase, so the seam is as smooth as any
     // bar line. Allocates nothing.
     void uret(std::int16_t* cikis, int n);
-    // The loudest sample the piece can give, whatever the notes: the sum of its voices,
-    // the boss's layer included.
+    // The loudest sample any of the game's own pieces gives, the boss's layer in or out.
     static int tepe();
     // Samples in one pass of the piece.
     long dongu_uzunlugu() const { return static_cast<long>(adim_ornek_) * adim_sayisi_; }
@@ -65,7 +72,8 @@ public:
 
 private:
     struct Ses {
-        std::uint32_t faz = 0, adim = 0;
+        std::uint32_t faz = 0, adim = 0, taban_adim = 0;
+        const std::int32_t* tablo = nullptr;  // its band-limited saw
         std::int32_t zarf = 0;  // 1/65536
         int asama = 0;          // 0 silent, 1 rising, 2 falling to the hold level, 3 let go
         std::int32_t suzulmus = 0;
@@ -87,6 +95,11 @@ private:
     Vurus kick_, snare_, hat_, tom_, ust_hat_;
     std::uint32_t kick_faz_ = 0, tom_faz_ = 0;
     std::atomic<bool> katman_acik_{false};
+    Dalga melodi_dalgasi_ = Dalga::kare;
+    int gorev_ = 25;
+    std::int32_t melodi_alfa_ = 65536, titresim_ = 0;
+    std::uint32_t titresim_adimi_ = 0, titresim_faz_ = 0;
+    std::int64_t dc_x_ = 0, dc_y_ = 0;  // the DC blocker's state, y in 1/256
     std::int32_t katman_kazanc_ = 0;  // the layer's gain now, 1/65536
     std::uint32_t gurultu_ = 0x2545F491u;
     std::int32_t hat_onceki_ = 0;

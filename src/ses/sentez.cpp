@@ -7,7 +7,6 @@ constexpr std::int64_t TUR = std::int64_t{1} << 32;
 // Fades at both ends of every effect, so that none starts or stops with a click.
 constexpr int GIRIS_ORNEK = ORNEK_HIZI / 1000;   // 1 ms
 constexpr int CIKIS_ORNEK = ORNEK_HIZI / 200;    // 5 ms
-constexpr int DONGU_GECIS = ORNEK_HIZI / 20;     // 50 ms cross-fade of a loop's seam
 
 int ms_ornek(int ms) { return static_cast<int>(std::int64_t{ms} * ORNEK_HIZI / 1000); }
 
@@ -23,6 +22,83 @@ std::int32_t sinus(std::uint32_t faz) {
 }
 }  // namespace
 
+namespace {
+// Band-limited saws, one table per octave of fundamentals: the table for notes under
+// 32 << b Hz holds every harmonic that stays under half the sample rate for all of them,
+// so nothing folds back. Made once, from a sine table turned out by an integer rotation
+// (no libm: the same numbers everywhere). A square or pulse is the difference of two saws.
+constexpr int TABLO_BIT = 11;
+constexpr int TABLO = 1 << TABLO_BIT;
+constexpr int BANT = 11;
+constexpr int EN_COK_HARMONIK = TABLO / 2 - 1;
+
+struct TestereTablolari {
+    std::int32_t tablo[BANT][TABLO + 1];  // one guard sample for the interpolation
+    std::uint32_t ust_adim[BANT];         // a table serves phase steps under this
+
+    TestereTablolari() {
+        // cos and sin of a table step, times 2^30.
+        constexpr std::int64_t C = 1073736771, S = 3294193, BIR = std::int64_t{1} << 30;
+        static std::int64_t sinus_q30[TABLO];
+        std::int64_t c = BIR, s = 0;
+        for (int i = 0; i < TABLO; ++i) {
+            sinus_q30[i] = s;
+            const std::int64_t yc = (c * C - s * S) / BIR, ys = (s * C + c * S) / BIR;
+            c = yc;
+            s = ys;
+        }
+        int harmonik[BANT];
+        for (int b = 0; b < BANT; ++b) {
+            const std::int64_t ust_hz = std::int64_t{32} << b;
+            ust_adim[b] = faz_adimi(ust_hz * 1000);
+            harmonik[b] = static_cast<int>(std::min<std::int64_t>(EN_COK_HARMONIK, ORNEK_HIZI / 2 / ust_hz));
+        }
+        // The bands share their low harmonics: sum from the brightest table's down.
+        static std::int64_t toplam[TABLO];
+        int n = 0;
+        for (int b = BANT - 1; b >= 0; --b) {
+            for (++n; n <= harmonik[b]; ++n) {
+                // 1/n in Q30 times a Q30 sine stays inside 62 bits; a multiply, not a divide.
+                const std::int64_t ters = BIR / n;
+                for (int i = 1; i < TABLO / 2; ++i) toplam[i] += sinus_q30[(n * i) & (TABLO - 1)] * ters / BIR;
+            }
+            // A saw is odd about its middle: the second half is the first turned over.
+            for (int i = 1; i < TABLO / 2; ++i) toplam[TABLO - i] = -toplam[i];
+            --n;
+            std::int64_t tepe = 1;
+            for (int i = 0; i < TABLO; ++i) tepe = std::max(tepe, toplam[i] < 0 ? -toplam[i] : toplam[i]);
+            // A rising ramp is minus the sum of sin(n x) / n.
+            for (int i = 0; i < TABLO; ++i) tablo[b][i] = static_cast<std::int32_t>(-toplam[i] * TAM_OLCEK / tepe);
+            tablo[b][TABLO] = tablo[b][0];
+        }
+    }
+};
+
+const TestereTablolari& testere_tablolari() {
+    static const TestereTablolari t;
+    return t;
+}
+}  // namespace
+
+const std::int32_t* testere_tablosu(std::uint32_t adim) {
+    const TestereTablolari& t = testere_tablolari();
+    for (int b = 0; b < BANT; ++b)
+        if (adim < t.ust_adim[b]) return t.tablo[b];
+    return nullptr;  // above every table: nothing of it is under half the sample rate
+}
+
+std::int32_t testere_ornegi(const std::int32_t* tablo, std::uint32_t faz) {
+    if (!tablo) return 0;
+    const std::uint32_t i = faz >> (32 - TABLO_BIT);
+    const std::int64_t kesir = faz >> (16 - TABLO_BIT) & 0xFFFF;
+    return static_cast<std::int32_t>(tablo[i] + (tablo[i + 1] - tablo[i]) * kesir / 65536);
+}
+
+std::int32_t kare_ornegi(const std::int32_t* tablo, std::uint32_t faz, int gorev) {
+    const std::uint32_t kayma = static_cast<std::uint32_t>(TUR / 100 * std::clamp(gorev, 1, 99));
+    return (testere_ornegi(tablo, faz - kayma) - testere_ornegi(tablo, faz)) / 2;
+}
+
 std::uint32_t xorshift(std::uint32_t& s) {
     s ^= s << 13;
     s ^= s >> 17;
@@ -35,14 +111,11 @@ std::uint32_t faz_adimi(std::int64_t milli_hz) {
     return static_cast<std::uint32_t>(milli_hz * TUR / (std::int64_t{ORNEK_HIZI} * 1000));
 }
 
-std::int32_t dalga_ornegi(Dalga dalga, std::uint32_t faz, int gorev, std::uint32_t& durum, std::int32_t& deger,
-                          bool yeni_deger) {
+std::int32_t dalga_ornegi(Dalga dalga, std::uint32_t faz, std::uint32_t adim, int gorev, std::uint32_t& durum,
+                          std::int32_t& deger, bool yeni_deger) {
     switch (dalga) {
-        case Dalga::kare: {
-            const std::uint32_t esik = static_cast<std::uint32_t>(TUR / 100 * std::clamp(gorev, 1, 99));
-            return faz < esik ? TAM_OLCEK : -TAM_OLCEK;
-        }
-        case Dalga::testere: return static_cast<std::int32_t>(faz >> 16) - 32768 + (faz >> 31 ? 1 : 0);
+        case Dalga::kare: return kare_ornegi(testere_tablosu(adim), faz, gorev);
+        case Dalga::testere: return testere_ornegi(testere_tablosu(adim), faz);
         case Dalga::ucgen: {
             const std::int32_t y = static_cast<std::int32_t>(faz >> 15 & 0xFFFF);  // 0..65535 per half
             return faz & 0x80000000u ? TAM_OLCEK - y : y - TAM_OLCEK;
@@ -56,7 +129,9 @@ std::int32_t dalga_ornegi(Dalga dalga, std::uint32_t faz, int gorev, std::uint32
 }
 
 namespace {
-void katman_ekle(const Katman& k, std::vector<std::int32_t>& tampon, std::uint32_t tohum) {
+// `periyot` > 0 starts every source of the layer afresh each `periyot` samples (phase,
+// vibrato, the noise's seed): a loop's layer then repeats exactly.
+void katman_ekle(const Katman& k, std::vector<std::int32_t>& tampon, std::uint32_t tohum, int periyot = 0) {
     const int bas = ms_ornek(k.gecikme_ms);
     const int n = ms_ornek(k.sure_ms);
     const int atak = std::max(1, ms_ornek(k.atak_ms));
@@ -67,6 +142,11 @@ void katman_ekle(const Katman& k, std::vector<std::int32_t>& tampon, std::uint32
     const std::uint32_t vib_adim = faz_adimi(std::int64_t{k.titresim_hz} * 1000);
     bool ilk = true;
     for (int i = 0; i < n && bas + i < static_cast<int>(tampon.size()); ++i) {
+        if (periyot > 0 && i > 0 && i % periyot == 0) {
+            faz = vib_faz = 0;
+            durum = tohum;
+            ilk = true;
+        }
         std::int64_t milli_hz = (std::int64_t{k.bas_hz} * (n - i) + std::int64_t{k.son_hz} * i) * 1000 / n;
         if (k.titresim_yuzde) {
             milli_hz += milli_hz * k.titresim_yuzde * sinus(vib_faz) / (100 * std::int64_t{TAM_OLCEK});
@@ -77,7 +157,7 @@ void katman_ekle(const Katman& k, std::vector<std::int32_t>& tampon, std::uint32
         faz += adim;
         const bool tur_bitti = ilk || faz < onceki;
         ilk = false;
-        std::int64_t s = dalga_ornegi(k.dalga, faz, k.gorev, durum, gurultu, tur_bitti);
+        std::int64_t s = dalga_ornegi(k.dalga, faz, adim, k.gorev, durum, gurultu, tur_bitti);
         if (alfa < 65536) {
             suzulmus += (s - suzulmus) * alfa / 65536;
             s = suzulmus;
@@ -99,8 +179,16 @@ std::vector<std::int16_t> efekt_uret(const EfektTarifi& t) {
     int uzunluk = 0;
     for (int i = 0; i < t.katman_sayisi; ++i)
         uzunluk = std::max(uzunluk, ms_ornek(t.katmanlar[i].gecikme_ms + t.katmanlar[i].sure_ms));
-    std::vector<std::int32_t> ham(static_cast<std::size_t>(uzunluk), 0);
-    for (int i = 0; i < t.katman_sayisi; ++i) katman_ekle(t.katmanlar[i], ham, 0x9E3779B9u + 7919u * i);
+    // A loop is played twice over with every source repeating at its length, and the second
+    // pass kept: its last sample then runs into its first exactly as the first pass ran into
+    // the second, filters and all. A cross-fade would dip noise by 3 dB at the seam.
+    const int gecis = t.dongu ? uzunluk : 0;
+    std::vector<std::int32_t> ham(static_cast<std::size_t>(uzunluk + gecis), 0);
+    for (int i = 0; i < t.katman_sayisi; ++i) {
+        Katman k = t.katmanlar[i];
+        if (t.dongu) k.sure_ms *= 2;
+        katman_ekle(k, ham, 0x9E3779B9u + 7919u * static_cast<std::uint32_t>(i) + t.tohum * 0x85EBCA6Bu, gecis);
+    }
 
     // A one-pole DC blocker: squares of uneven duty and held noise lean to one side.
     std::int64_t onceki_x = 0, y = 0;
@@ -109,17 +197,7 @@ std::vector<std::int16_t> efekt_uret(const EfektTarifi& t) {
         onceki_x = s;
         s = static_cast<std::int32_t>(y);
     }
-    if (t.dongu && uzunluk > 2 * DONGU_GECIS) {
-        // The tail after the loop's length is faded into its head: sample L-1 runs on into
-        // sample 0 as it did into L.
-        const int L = uzunluk - DONGU_GECIS;
-        for (int i = 0; i < DONGU_GECIS; ++i) {
-            const std::int64_t a = ham[static_cast<std::size_t>(i)], b = ham[static_cast<std::size_t>(L + i)];
-            ham[static_cast<std::size_t>(i)] = static_cast<std::int32_t>((a * i + b * (DONGU_GECIS - i)) / DONGU_GECIS);
-        }
-        ham.resize(static_cast<std::size_t>(L));
-        uzunluk = L;
-    }
+    if (t.dongu) ham.erase(ham.begin(), ham.begin() + gecis);
     // What remains of an offset after the blocker is taken out whole, before the fades.
     std::int64_t toplam = 0;
     for (std::int32_t s : ham) toplam += s;

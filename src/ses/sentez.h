@@ -27,23 +27,36 @@ struct Katman {
     bool surekli = false;    // no decay: for loops
 };
 
-// An effect: up to four layers summed, then cleaned of DC and scaled so that its loudest
+// An effect: up to eight layers summed, then cleaned of DC and scaled so that its loudest
 // sample is `tepe` per mille of full scale. A loop's end is cross-faded into its start,
 // so it repeats without a seam.
 struct EfektTarifi {
-    Katman katmanlar[4];
+    Katman katmanlar[8];
     int katman_sayisi = 1;
     int tepe = 300;
     bool dongu = false;
+    // Which noise the layers draw: the game's table keeps 0; other values give the same
+    // recipe with other noise, to measure what a recipe does on average.
+    std::uint32_t tohum = 0;
 };
 
 // Mono samples at ORNEK_HIZI.
 std::vector<std::int16_t> efekt_uret(const EfektTarifi& tarif);
 
 // The oscillators, shared with the music: one sample of `dalga` at `faz` (a full turn is
-// 2^32), in [-32767, 32767]. A noise oscillator needs its own generator state.
-std::int32_t dalga_ornegi(Dalga dalga, std::uint32_t faz, int gorev, std::uint32_t& gurultu_durumu,
-                          std::int32_t& gurultu_degeri, bool yeni_deger);
+// 2^32) moving by `adim` a sample, in [-32767, 32767]. Square, pulse and saw are
+// band-limited for their step: nothing of them folds back under half the sample rate. A
+// square of duty d is centred (it spends d of the turn at 2 - 2d of its half swing, the rest
+// at -2d), so an uneven duty puts no offset in. A noise oscillator needs its own generator
+// state.
+std::int32_t dalga_ornegi(Dalga dalga, std::uint32_t faz, std::uint32_t adim, int gorev,
+                          std::uint32_t& gurultu_durumu, std::int32_t& gurultu_degeri, bool yeni_deger);
+// The band-limited saw for a phase step (null: the note is above half the sample rate),
+// one sample of it, and a pulse of `gorev` percent duty made of two of them. A voice whose
+// pitch holds looks its table up once a note.
+const std::int32_t* testere_tablosu(std::uint32_t adim);
+std::int32_t testere_ornegi(const std::int32_t* tablo, std::uint32_t faz);
+std::int32_t kare_ornegi(const std::int32_t* tablo, std::uint32_t faz, int gorev);
 // The phase step of `milli_hz` thousandths of a hertz.
 std::uint32_t faz_adimi(std::int64_t milli_hz);
 // A 32-bit xorshift: the noise source, the same everywhere.

@@ -80,7 +80,7 @@ TEST(Efektler, TheSameTableGivesTheSameBytesEveryRunAndEverywhere) {
     EXPECT_EQ(h, h2);
     // The integer synthesiser's output, fixed once: a compiler, a libm or a platform that
     // changed one sample would change this.
-    EXPECT_EQ(h, 0xbaf1f8e1057af0cbull) << std::hex << h;
+    EXPECT_EQ(h, 0x76bb392f0d1e04cbull) << std::hex << h;
     EXPECT_LT(bayt, 8u * 1024 * 1024);
 }
 
@@ -92,7 +92,8 @@ TEST(Efektler, EveryCueSoundsDifferent) {
 }
 
 TEST(Muzik, EachPieceLoopsWithoutAJumpAndStaysUnderItsPeak) {
-    for (const Beste* b : {&baslik_bestesi(), &oyun_bestesi()}) {
+    for (int p = 0; p < PARCA_SAYISI; ++p) {
+        const Beste* b = &beste(static_cast<Parca>(p));
         SCOPED_TRACE(b->ad);
         MuzikSentezi m(*b);
         const long L = m.dongu_uzunlugu();
@@ -106,7 +107,14 @@ TEST(Muzik, EachPieceLoopsWithoutAJumpAndStaysUnderItsPeak) {
             yer += static_cast<std::size_t>(n);
         }
         EXPECT_LE(tepe(v), MuzikSentezi::tepe());
-        EXPECT_LT(MuzikSentezi::tepe(), TAM_OLCEK * 2 / 3);
+        // And with the boss's layer in all the way through: a layer part-way in lies between
+        // the two at every sample.
+        MuzikSentezi katmanli(*b);
+        katmanli.boss_katmani(true);
+        std::vector<std::int16_t> k(static_cast<std::size_t>(L));
+        katmanli.uret(k.data(), static_cast<int>(L));
+        EXPECT_LE(tepe(k), MuzikSentezi::tepe());
+        EXPECT_LE(MuzikSentezi::tepe(), TAM_OLCEK * 2 / 3);  // headroom for the effects over it
         EXPECT_GT(rms(v), 1000.0);
         // Across the seam the music moves no more than it does anywhere inside the piece.
         const std::vector<std::int16_t> ic(v.begin(), v.begin() + L);

@@ -2,12 +2,18 @@
 // layer coming in and going out without a click.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+#include <string>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "ses/beste_yazimi.h"
 #include "ses/muzik_sentezi.h"
 #include "ses/sentez.h"
 
@@ -72,4 +78,74 @@ TEST(Muzik, TheBossLayerIsHeardAndSwellsInWithoutAJump) {
         cal(var, ORNEK_HIZI);
         EXPECT_EQ(cal(yok, 4096), cal(var, 4096));
     }
+}
+
+TEST(Muzik, EveryPieceParsesAndRunsAMinuteAndAHalfThroughChangingSections) {
+    for (int p = 0; p < PARCA_SAYISI; ++p) {
+        const Beste& b = beste(static_cast<Parca>(p));
+        SCOPED_TRACE(b.ad);
+        try {
+            MuzikSentezi m(b);
+            EXPECT_GE(m.dongu_uzunlugu(), 90L * ORNEK_HIZI);
+        } catch (const BesteHatasi& h) {
+            ADD_FAILURE() << h.mesaj;
+            continue;
+        }
+        // Sections that differ below the tune: several drum bars, and bass lines whose
+        // rhythm (where its notes start) changes.
+        std::set<std::string> davullar(b.davul.begin(), b.davul.end()), bas_ritimleri;
+        for (const std::string& olcu : b.bas) {
+            std::istringstream in(olcu);
+            std::string t, ritim;
+            while (in >> t) ritim += (t == "." ? '.' : t == "-" ? '-' : 'n');
+            bas_ritimleri.insert(ritim);
+        }
+        EXPECT_GE(davullar.size(), 4u);
+        EXPECT_GE(bas_ritimleri.size(), 2u);
+    }
+}
+
+namespace {
+// How long each pitch class sounds over a piece's tune, second voice and bass, as a share.
+std::array<double, 12> perde_profili(const Beste& b) {
+    std::array<double, 12> p{};
+    for (const std::vector<std::string>* parti : {&b.melodi, &b.ikinci, &b.bas}) {
+        int calan = -1;
+        for (const std::string& olcu : *parti) {
+            std::istringstream in(olcu);
+            std::string t;
+            while (in >> t) {
+                if (t == "-")
+                    calan = -1;
+                else if (t != ".")
+                    calan = nota_no(t) % 12;
+                if (calan >= 0) p[static_cast<std::size_t>(calan)] += 1;
+            }
+        }
+    }
+    double toplam = 0;
+    for (double x : p) toplam += x;
+    for (double& x : p) x /= toplam;
+    return p;
+}
+}  // namespace
+
+TEST(Muzik, EachLevelIsInAKeyOfItsOwn) {
+    const Parca seviyeler[] = {Parca::seviye_1, Parca::seviye_2, Parca::seviye_3, Parca::seviye_4};
+    std::array<std::array<double, 12>, 4> profil;
+    for (int i = 0; i < 4; ++i) profil[static_cast<std::size_t>(i)] = perde_profili(beste(seviyeler[i]));
+    std::set<int> tonikler;
+    for (int i = 0; i < 4; ++i) {
+        const auto& p = profil[static_cast<std::size_t>(i)];
+        tonikler.insert(static_cast<int>(std::max_element(p.begin(), p.end()) - p.begin()));
+        for (int j = i + 1; j < 4; ++j) {
+            const auto& q = profil[static_cast<std::size_t>(j)];
+            double pq = 0, pp = 0, qq = 0;
+            for (std::size_t k = 0; k < 12; ++k) pq += p[k] * q[k], pp += p[k] * p[k], qq += q[k] * q[k];
+            const double benzerlik = pq / std::sqrt(pp * qq);
+            EXPECT_LT(benzerlik, 0.8) << "levels " << i + 1 << " and " << j + 1;
+        }
+    }
+    // Each rests on its own note.
+    EXPECT_EQ(tonikler.size(), 4u);
 }
