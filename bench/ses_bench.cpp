@@ -77,7 +77,7 @@ void oyuncu_karesi(benchmark::State& st) {
 BENCHMARK(oyuncu_karesi);
 
 // The audio callback's whole work for one device buffer of 512 frames (11.6 ms of sound)
-// in the loudest scene: the play music, the bomb's fuse and its fire, the explosion, the
+// in the loudest scene: the play music with the boss's layer, the bomb's fuse and its fire, the explosion, the
 // laser, the jetpack, spits, sand balls, the sword, mantı and a spin, the limiter working.
 // Its time over 11.6 ms is the share of a core the audio thread needs. The cues are raised
 // again each buffer (merged as in play), so the one-shots keep sounding.
@@ -88,6 +88,7 @@ void motor_tamponu(benchmark::State& st) {
     while (c.bir_tane_hazirla()) {
     }
     motor.parca(std::make_unique<MuzikSentezi>(oyun_bestesi()), &oyun_bestesi());
+    motor.boss_katmani(true);
     KareSesleri r;
     for (Ses s : {Ses::dongu_fitil, Ses::dongu_alev, Ses::dongu_lazer, Ses::dongu_jetpack, Ses::bomba_patlama,
                   Ses::tukuruk, Ses::kum_topu, Ses::kilic_savurma, Ses::manti_cikis, Ses::donus, Ses::dusman_hasar})
