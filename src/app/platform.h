@@ -80,6 +80,8 @@ public:
     void baglam(const MuzikBaglami& b);
     // Whether a piece of ours or an MP3 is meant to sound now.
     bool caliyor() const { return acik_ && (istenen_ != nullptr || mp3_caliyor_ || oyunda_); }
+    // The game's own piece asked for last (null: none, or a player's MP3).
+    const Beste* istenen_parca() const { return istenen_; }
     // The device closes: after this the audio thread touches nothing (the effects' samples
     // may go).
     void kapat();
