@@ -8,10 +8,10 @@
 namespace {
 constexpr float OLCEK = 1.0f / 32768.0f;
 // Ducking: down in 20 ms, back in 400 ms.
-constexpr float BASTIR_ATAK = 1.0f / (0.020f * SesMotoru::ORNEK_HIZI);
-constexpr float BASTIR_DONUS = 1.0f / (0.400f * SesMotoru::ORNEK_HIZI);
+constexpr float BASTIR_ATAK = 1.0f / (0.020f * ORNEK_HIZI);
+constexpr float BASTIR_DONUS = 1.0f / (0.400f * ORNEK_HIZI);
 // The limiter lets go over about 120 ms.
-constexpr float SINIR_DONUS = 1.0f / (0.120f * SesMotoru::ORNEK_HIZI);
+constexpr float SINIR_DONUS = 1.0f / (0.120f * ORNEK_HIZI);
 constexpr float SINIR_ATAK = 0.25f;
 // Each voice's share before the limiter: room for several loud ones at once.
 constexpr float EFEKT_PAYI = 0.8f;
@@ -381,5 +381,4 @@ void SesMotoru::isle(std::int16_t* akis, int kare) {
             a[2 * i + 1] = static_cast<std::int16_t>(std::lrint(cg * 32767.0f));
         }
     }
-    tampon_sayisi_.fetch_add(1, std::memory_order_relaxed);
 }

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "ses/sentez.h"
+
 class MuzikSentezi;
 
 class SesMotoru {
@@ -21,7 +23,6 @@ public:
     static constexpr int SES_YERI = 24;
     // Voices let go or replaced fade out here, apart from the places the game hands out.
     static constexpr int KUYRUK_YERI = 16;
-    static constexpr int ORNEK_HIZI = 44100;
     // Ramps, in samples: 3 ms in, 5 ms out (stops, steals, pauses, volume steps).
     static constexpr int GIRIS_RAMPASI = 132;
     static constexpr int CIKIS_RAMPASI = 220;
@@ -66,9 +67,6 @@ public:
     // `akis` holds `kare` stereo frames of the music made outside (or silence); on return it
     // holds the whole mix.
     void isle(std::int16_t* akis, int kare);
-
-    // What the audio thread did, for measurements: buffers made and the loudest output.
-    long tampon_sayisi() const { return tampon_sayisi_.load(std::memory_order_relaxed); }
 
 private:
     struct Komut {
@@ -163,5 +161,4 @@ private:
     int sinir_tutma_ = 0;
     std::array<float, 2> son_muzik_{};
     std::array<float, 2> kayma_{};  // a jump in the outside music, fading out
-    std::atomic<long> tampon_sayisi_{0};
 };
