@@ -17,6 +17,12 @@ constexpr float SINIR_ATAK = 0.25f;
 constexpr float EFEKT_PAYI = 0.8f;
 constexpr float MUZIK_PAYI = 0.9f;
 constexpr int BLOK = 256;
+
+// To the nearest 16-bit sample; the value is already within the ceiling.
+inline std::int16_t ornege(float x) {
+    const float y = x * 32767.0f;
+    return static_cast<std::int16_t>(y >= 0.0f ? y + 0.5f : y - 0.5f);
+}
 }  // namespace
 
 SesMotoru::SesMotoru() {
@@ -377,8 +383,8 @@ void SesMotoru::isle(std::int16_t* akis, int kare) {
             const float cg = std::clamp(g[1] * kazanc, -TAVAN, TAVAN);
             g = {sol, sag, gerek};
             gecikme_i_ = (gecikme_i_ + 1) % ILERI;
-            a[2 * i] = static_cast<std::int16_t>(std::lrint(cs * 32767.0f));
-            a[2 * i + 1] = static_cast<std::int16_t>(std::lrint(cg * 32767.0f));
+            a[2 * i] = ornege(cs);
+            a[2 * i + 1] = ornege(cg);
         }
     }
 }
