@@ -37,7 +37,7 @@ enum class Parca : std::uint8_t { baslik, seviye_1, seviye_2, seviye_3, seviye_4
 inline constexpr int PARCA_SAYISI = static_cast<int>(Parca::buyucu) + 1;
 const Beste& beste(Parca p);
 
-// The title's piece and the first level's (as the game knew them before each level had its own).
+// Shorthands: the title's piece and level 1's.
 const Beste& baslik_bestesi();
 const Beste& oyun_bestesi();
 

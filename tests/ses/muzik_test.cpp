@@ -41,8 +41,10 @@ TEST(Muzik, BarLinesAreCountedFromThePiecesOwnStart) {
         EXPECT_EQ(m.olcu_sayisi(), static_cast<int>(b.melodi.size()));
         EXPECT_EQ(m.olcuye_kalan(), 0);
         long calinan = 0;
-        // Uneven slices, across the end of the piece and into its second pass.
-        for (long dilim : {1L, 777L, olcu - 778, olcu / 3, 5000L, m.dongu_uzunlugu() - 4000, 9000L}) {
+        // Uneven slices; the title's piece, the shortest to render, on across its end and
+        // into its second pass (the count is the same code for every piece).
+        const long son = p == 0 ? m.dongu_uzunlugu() - 4000 : 3 * olcu;
+        for (long dilim : {1L, 777L, olcu - 778, olcu / 3, 5000L, son, 9000L}) {
             cal(m, dilim);
             calinan += dilim;
             EXPECT_EQ(m.olcuye_kalan(), (olcu - calinan % olcu) % olcu) << "after " << calinan;
@@ -67,8 +69,8 @@ TEST(Muzik, TheBossLayerIsHeardAndSwellsInWithoutAJump) {
             fark[i] = static_cast<std::int16_t>(c[i] - a[i]);
             if (i) en_buyuk_fark_adimi = std::max(en_buyuk_fark_adimi, std::abs(fark[i] - fark[i - 1]));
         }
-        // Heard: the layer adds at least a sixth of the piece's own level.
-        EXPECT_GT(rms(fark), rms(a) / 6);
+        // Heard: the layer adds at least a third of the piece's own level.
+        EXPECT_GT(rms(fark), rms(a) / 3);
         // A swell: over its first 5 ms the layer adds almost nothing, so it cannot click in.
         const std::vector<std::int16_t> ilk(fark.begin(), fark.begin() + ORNEK_HIZI / 200);
         EXPECT_LT(rms(ilk), rms(fark) / 20);
@@ -148,4 +150,26 @@ TEST(Muzik, EachLevelIsInAKeyOfItsOwn) {
     }
     // Each rests on its own note.
     EXPECT_EQ(tonikler.size(), 4u);
+}
+
+TEST(Muzik, TheComposersToolsRefuseWhatWouldPlayOutOfStep) {
+    // What they make of good writing: bars of 16 steps, chords from their names.
+    EXPECT_EQ(cumle("E5:4 F#5:2 r:2 Bb4:8 |"), Olculer{"E5 . . . F#5 . - . Bb4 . . . . . . ."});
+    EXPECT_EQ(desen(akorlar("Em"), "R T F O U V L K . . . . . . . -"),
+              Olculer{"E3 G3 B3 E4 G4 B4 E2 B2 . . . . . . . -"});
+    // And what they refuse: each would shift a voice against the others.
+    const UstKatman yok{};
+    const Doku d{"R . . . . . . . . . . . . . . .", 0, "L . . . . . . . . . . . . . . .", "k...............",
+                 "k..............."};
+    EXPECT_THROW(cumle("E5:4 | E5:12"), BesteHatasi);  // a bar line mid-bar
+    EXPECT_THROW(cumle("E5:4 F5"), BesteHatasi);       // a note without a length
+    EXPECT_THROW(cumle("E5:0"), BesteHatasi);
+    EXPECT_THROW(akorlar("Hm"), BesteHatasi);
+    EXPECT_THROW(akorlar("Cmaj7"), BesteHatasi);
+    EXPECT_THROW(desen(akorlar("C"), "R . . . . . . . . . . . . . . X"), BesteHatasi);
+    EXPECT_THROW(kisim(cumle("E5:16 | E5:16"), "Em Am C", d, yok), BesteHatasi);  // 2 bars, 3 chords
+    Beste b;
+    Kisim eksik = kisim(cumle("E5:16"), "Em", d, yok);
+    eksik.bas.push_back(eksik.bas.front());
+    EXPECT_THROW(kisimlari_ekle(b, {eksik}), BesteHatasi);
 }

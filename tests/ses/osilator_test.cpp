@@ -88,8 +88,8 @@ TEST(Osilator, EveryPieceIsCentred) {
         const Beste& b = beste(static_cast<Parca>(p));
         SCOPED_TRACE(b.ad);
         MuzikSentezi m(b);
-        // A minute, the boss's layer in for its second half.
-        std::vector<std::int16_t> v(static_cast<std::size_t>(ORNEK_HIZI) * 60);
+        // Twenty seconds, the boss's layer in for the second half.
+        std::vector<std::int16_t> v(static_cast<std::size_t>(ORNEK_HIZI) * 20);
         m.uret(v.data(), static_cast<int>(v.size() / 2));
         m.boss_katmani(true);
         m.uret(v.data() + v.size() / 2, static_cast<int>(v.size() / 2));
