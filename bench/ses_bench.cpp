@@ -1,13 +1,16 @@
-// What the game's sound costs apart from the mixer: making every effect (once, on first
-// use or while a screen waits), the soundtrack made in the audio callback, one second of
-// it at a time, and a play frame's cue pass through the player.
+// What the game's sound costs: making every effect (once, on first use or while a screen
+// waits), the soundtrack made in the audio callback, one second of it at a time, a play
+// frame's cue pass through the player, and the whole mix of one device buffer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "app/ayarlar.h"
 #include "app/ses_calar.h"
 #include "app/ses_denetimi.h"
+#include "app/ses_motoru.h"
 #include "ses/efektler.h"
 #include "ses/muzik_sentezi.h"
 
@@ -19,7 +22,7 @@ void efektlerin_hepsi(benchmark::State& st) {
         bayt = 0;
         for (int i = 0; i < SES_SAYISI; ++i) {
             const auto v = efekt_uret(efekt_bilgisi(static_cast<Ses>(i)).tarif);
-            bayt += v.size() * 4;  // held as 16-bit stereo
+            bayt += v.size() * 2;  // held as 16-bit mono
             benchmark::DoNotOptimize(v.data());
         }
     }
@@ -55,11 +58,10 @@ struct BosGirdi final : Girdi {
 // A mixer that does nothing: what is left is the player's own work per frame.
 struct BosKaristirici final : Karistirici {
     bool caliyor(int) override { return false; }
-    void cal(int, Mix_Chunk*, bool) override {}
+    void cal(int, const std::int16_t*, std::uint32_t, bool) override {}
     void durdur(int) override {}
-    void duzey(int) override {}
-    Mix_Chunk* parca_yap(std::int16_t* o, std::uint32_t) override { return reinterpret_cast<Mix_Chunk*>(o); }
-    void parca_birak(Mix_Chunk*) override {}
+    void duzey(float) override {}
+    void bastir(std::uint32_t) override {}
 };
 
 void oyuncu_karesi(benchmark::State& st) {
@@ -74,18 +76,46 @@ void oyuncu_karesi(benchmark::State& st) {
 }
 BENCHMARK(oyuncu_karesi);
 
+// The audio callback's whole work for one device buffer of 512 frames (11.6 ms of sound)
+// in the loudest scene: the play music with the boss's layer, the bomb's fuse and its fire, the explosion, the
+// laser, the jetpack, spits, sand balls, the sword, mantı and a spin, the limiter working.
+// Its time over 11.6 ms is the share of a core the audio thread needs. The cues are raised
+// again each buffer (merged as in play), so the one-shots keep sounding.
+void motor_tamponu(benchmark::State& st) {
+    SesMotoru motor;
+    SdlKaristirici k(motor);
+    SesCalici c(&k);
+    while (c.bir_tane_hazirla()) {
+    }
+    motor.parca(std::make_unique<MuzikSentezi>(oyun_bestesi()), &oyun_bestesi());
+    motor.boss_katmani(true);
+    KareSesleri r;
+    for (Ses s : {Ses::dongu_fitil, Ses::dongu_alev, Ses::dongu_lazer, Ses::dongu_jetpack, Ses::bomba_patlama,
+                  Ses::tukuruk, Ses::kum_topu, Ses::kilic_savurma, Ses::manti_cikis, Ses::donus, Ses::dusman_hasar})
+        r.ekle(s);
+    std::vector<std::int16_t> tampon(2 * 512);
+    for (auto _ : st) {
+        c.kare(r);
+        std::fill(tampon.begin(), tampon.end(), std::int16_t{0});
+        motor.isle(tampon.data(), 512);
+        benchmark::DoNotOptimize(tampon.data());
+    }
+}
+BENCHMARK(motor_tamponu)->Unit(benchmark::kMicrosecond);
+
 // What sound puts between start and the first title frame: the settings read (no file,
 // as on a first start), the player and the volume keys made, and the title's piece parsed
-// (which comes just after that frame).
+// (which comes just after that frame) handed to the mix.
 void baslangic(benchmark::State& st) {
     BosKaristirici k;
     for (auto _ : st) {
         const AyarOkuma a = ayarlari_oku("/yok/velkaran/ayarlar.ini");
         SesCalici c(&k);
         BosGirdi g;
-        SesDenetimi d(g, a.ayarlar, false, {}, SesHedefleri{[](int) {}, [&](int v) { c.duzey(v); }});
-        MuzikSentezi m(baslik_bestesi());
-        benchmark::DoNotOptimize(&m);
+        SesDenetimi d(g, a.ayarlar, false, {}, SesHedefleri{[](float) {}, [&](float v) { c.duzey(v); }});
+        SesMotoru motor;
+        motor.parca(std::make_unique<MuzikSentezi>(baslik_bestesi()), &baslik_bestesi());
+        benchmark::DoNotOptimize(&motor);
     }
 }
 BENCHMARK(baslangic)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Velkaran: start-up, then the title screen and the levels until the player leaves.
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
@@ -21,6 +20,7 @@
 #include "app/platform.h"
 #include "app/ses_calar.h"
 #include "app/ses_denetimi.h"
+#include "app/ses_motoru.h"
 #include "app/sessiz.h"
 #include "app/sinyal.h"
 #include "app/tus_baglari.h"
@@ -114,11 +114,16 @@ int main(int argc, char** argv) {
         // The font comes first: without it there is nothing to show, so we stop before a
         // window opens.
         Yazilar yazilar;
-        SdlMuzik muzik;
-        SdlKaristirici karistirici;
-        if (muzik.ses_var()) Mix_AllocateChannels(SesCalici::KANAL_SAYISI);
+        SesMotoru motor;
+        SdlMuzik muzik(motor);
+        SdlKaristirici karistirici(motor);
         SesCalici ses(muzik.ses_var() ? &karistirici : nullptr);
-        ses.muzik_tepesi_bagla([&] { return muzik.tepe(); });
+        // The device closes before the effects' samples go, however this block is left.
+        struct Kapanis {
+            SdlMuzik& m;
+            ~Kapanis() { m.kapat(); }
+        } kapanis{muzik};
+        ses.muzik_baglami_bagla([&](const MuzikBaglami& b) { muzik.baglam(b); });
 
         GENISLIK = PENCERE_GENISLIK;
         YUKSEKLIK = PENCERE_YUKSEKLIK;
@@ -164,7 +169,7 @@ int main(int argc, char** argv) {
         // Volume keys are read above the replay, so a replay hears what its run heard; it
         // never writes the settings, which are this player's, not the recorded one's.
         SesDenetimi denetim(*girdi, ayar.ayarlar, secenekler.sessiz, oynatici ? std::filesystem::path{} : ayar_dosyasi,
-                            SesHedefleri{[&](int d) { muzik.duzey(d); }, [&](int d) { ses.duzey(d); }},
+                            SesHedefleri{[&](float d) { muzik.duzey(d); }, [&](float d) { ses.duzey(d); }},
                             !oynatici && ayar_dosyasi.empty());
         denetim.ekran_bagla(&ekran);
         denetim.bos_is_bagla([&] { return ses.bir_tane_hazirla(); });

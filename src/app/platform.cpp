@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/ses_aygiti.h"
+#include "app/ses_calar.h"
+#include "app/ses_motoru.h"
 #include "app/sessiz.h"
 #include "ses/muzik_sentezi.h"
 #include "ses/sentez.h"
@@ -54,31 +57,66 @@ Uint64 KareRitmi::hedef(Uint64 simdi, int fps) {
     return h;
 }
 
-SdlMuzik::SdlMuzik() {
+SdlMuzik::SdlMuzik(SesMotoru& motor) : motor_(motor) {
     kutuphane_mesajlarini_sustur();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     Mix_Init(MIX_INIT_MP3);
     // Exactly the synthesiser's format: whatever the device wants, SDL converts.
-    acik_ = Mix_OpenAudioDevice(ORNEK_HIZI, AUDIO_S16SYS, 2, 2048, nullptr, 0) == 0;
+    acik_ = Mix_OpenAudioDevice(ORNEK_HIZI, AUDIO_S16SYS, 2, ses_tamponu_kare(), nullptr, 0) == 0;
+    if (!acik_) return;
+    // SDL_mixer's channels stay unused: the effects are ours, in the hook.
+    Mix_AllocateChannels(0);
+    Mix_SetPostMix(kanca, this);
 }
 
-SdlMuzik::~SdlMuzik() {
+SdlMuzik::~SdlMuzik() { kapat(); }
+
+void SdlMuzik::kapat() {
     if (acik_) {
-        Mix_HookMusic(nullptr, nullptr);
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltMusic();
+        Mix_CloseAudio();
+        acik_ = false;
     }
     if (muzik_) Mix_FreeMusic(muzik_);
-    if (acik_) Mix_CloseAudio();
+    muzik_ = nullptr;
     Mix_Quit();
+    motor_.topla();
+}
+
+void SdlMuzik::parca_iste(const Beste* beste) {
+    if (beste == istenen_) return;
+    istenen_ = beste;
+    if (!beste) {
+        motor_.parca(nullptr, nullptr);
+        return;
+    }
+    try {
+        motor_.parca(std::make_unique<MuzikSentezi>(*beste), beste);
+    } catch (...) {
+        istenen_ = nullptr;
+        motor_.parca(nullptr, nullptr);
+    }
+}
+
+const Beste* SdlMuzik::oyun_parcasi() const {
+    if (buyucu_) return &beste(Parca::buyucu);
+    static constexpr Parca SEVIYELER[] = {Parca::seviye_1, Parca::seviye_2, Parca::seviye_3, Parca::seviye_4};
+    return &beste(SEVIYELER[std::clamp(bolum_, 1, 4) - 1]);
 }
 
 void SdlMuzik::durdur() {
     if (!acik_) return;
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_HaltMusic();
-    calan_ = nullptr;
-    mp3_caliyor_ = false;
-    bekliyor_ = false;
+    motor_.muzik_bekle(false);
+    if (mp3_caliyor_) {
+        motor_.disaridan_muzik(false);
+        Mix_HaltMusic();
+        mp3_caliyor_ = false;
+    }
+    oyunda_ = false;
+    parca_iste(nullptr);
+    if (boss_) motor_.boss_katmani(false);
+    boss_ = false;
 }
 
 bool SdlMuzik::cal_dongu(const std::string& yol) {
@@ -87,75 +125,65 @@ bool SdlMuzik::cal_dongu(const std::string& yol) {
     if (muzik_) Mix_FreeMusic(muzik_);
     muzik_ = Mix_LoadMUS(yol.c_str());
     if (muzik_ && Mix_PlayMusic(muzik_, -1) == 0) {
+        motor_.disaridan_muzik(true);
         mp3_caliyor_ = true;
         return true;
     }
-    // No MP3 of the player's: the game's own play theme, from its start.
-    beste_cal(oyun_bestesi());
-    return calan_ != nullptr;
+    // No MP3 of the player's: the game's own piece for where play is, which the level's
+    // first frame tells.
+    oyunda_ = true;
+    return true;
 }
 
 void SdlMuzik::baslik_cal() {
-    if (!acik_ || calan_ == &baslik_bestesi()) return;
+    if (!acik_ || istenen_ == &baslik_bestesi()) return;
     durdur();
-    beste_cal(baslik_bestesi());
+    parca_iste(&baslik_bestesi());
 }
 
-void SdlMuzik::beste_cal(const Beste& beste) {
-    try {
-        sentez_ = std::make_unique<MuzikSentezi>(beste);
-    } catch (...) {
-        return;
-    }
-    calan_ = &beste;
-    bekliyor_ = false;
-    Mix_HookMusic(kanca, this);
+void SdlMuzik::baglam(const MuzikBaglami& b) {
+    bolum_ = b.bolum;
+    buyucu_ = b.buyucu;
+    if (!acik_) return;
+    if (b.boss != boss_) motor_.boss_katmani(b.boss);
+    boss_ = b.boss;
+    if (oyunda_) parca_iste(oyun_parcasi());
 }
 
-// The mixer's thread: the music goes in first, the effects are added over it.
+// The mixer's thread: SDL_mixer has made the MP3's part (or silence); the rest is ours.
 void SdlMuzik::kanca(void* bu, unsigned char* akis, int bayt) {
     auto& m = *static_cast<SdlMuzik*>(bu);
-    auto* cikis = reinterpret_cast<std::int16_t*>(akis);
-    const int ornek = bayt / 4;  // 16-bit stereo
-    const int duzey = m.bekliyor_ ? 0 : m.duzey_.load();
-    if (duzey == 0) {
-        // Held or silent: nothing moves on, so a resume plays on from the same note.
-        std::fill(cikis, cikis + 2 * ornek, std::int16_t{0});
-        return;
+    const int kare = bayt / 4;  // 16-bit stereo
+    m.motor_.isle(reinterpret_cast<std::int16_t*>(akis), kare);
+    if (!ses_gercek_zamana_bagli()) return;
+    // A device that takes samples as fast as they come would have us mix without pause.
+    // Ahead of the clock by more than a few buffers, the difference is slept; the count
+    // starts afresh each second, so a device whose clock runs a little fast is never starved.
+    const Uint64 f = SDL_GetPerformanceFrequency();
+    const Uint64 simdi = SDL_GetPerformanceCounter();
+    if (m.uretilen_ == 0 || simdi - m.saat_taban_ > f) {
+        m.saat_taban_ = simdi;
+        m.uretilen_ = 0;
     }
-    constexpr int PARCA = 512;
-    std::int16_t mono[PARCA];
-    for (int i = 0; i < ornek; i += PARCA) {
-        const int n = std::min(PARCA, ornek - i);
-        m.sentez_->uret(mono, n);
-        for (int j = 0; j < n; ++j) {
-            const auto s = static_cast<std::int16_t>(mono[j] * duzey / 128);
-            cikis[2 * (i + j)] = cikis[2 * (i + j) + 1] = s;
-        }
-    }
+    m.uretilen_ += kare;
+    constexpr long long PAY_MS = 60;
+    const long long ileri_ms = m.uretilen_ * 1000 / ORNEK_HIZI -
+                               static_cast<long long>((simdi - m.saat_taban_) * 1000 / f);
+    if (ileri_ms > PAY_MS) SDL_Delay(static_cast<Uint32>(ileri_ms - PAY_MS));
 }
 
-void SdlMuzik::duzey(int d) {
-    duzey_ = std::clamp(d, 0, 128);
-    if (acik_) Mix_VolumeMusic(duzey_);
-}
-
-int SdlMuzik::tepe() const {
-    if (!acik_) return 0;
-    if (mp3_caliyor_) return TAM_OLCEK * duzey_ / 128 / 2;  // a player's MP3: assume it loud
-    return calan_ ? MuzikSentezi::tepe() * duzey_ / 128 : 0;
-}
+void SdlMuzik::duzey(float kazanc) { motor_.muzik_kazanci(kazanc); }
 
 void SdlMuzik::duraklat() {
     if (!acik_) return;
-    Mix_PauseMusic();
-    bekliyor_ = true;
+    motor_.muzik_bekle(true);
+    if (mp3_caliyor_) Mix_PauseMusic();
 }
 
 void SdlMuzik::devam_et() {
     if (!acik_) return;
-    Mix_ResumeMusic();
-    bekliyor_ = false;
+    if (mp3_caliyor_) Mix_ResumeMusic();
+    motor_.muzik_bekle(false);
 }
 
 Pencere::Pencere() {

@@ -54,15 +54,18 @@ private:
     KareRitmi ritim_;
 };
 
-class MuzikSentezi;
+class SesMotoru;
 struct Beste;
+struct MuzikBaglami;
 
-// SDL_mixer music; every failure (no audio device, no file, a bad file) means silence.
-// Where the player's MP3 cannot be played, the game's own piece plays in its place,
-// made sample by sample in the mixer's callback.
+// The audio device and the music. SDL_mixer decodes a player's MP3; everything else, the
+// game's own pieces and the effects, is mixed by the SesMotoru in SDL_mixer's post-mix
+// hook, over whatever SDL_mixer made. Every failure (no audio device, no file, a bad
+// file) means silence; where the player's MP3 cannot be played, the game's own piece
+// plays in its place.
 class SdlMuzik final : public Muzik {
 public:
-    SdlMuzik();
+    explicit SdlMuzik(SesMotoru& motor);
     ~SdlMuzik() override;
     void durdur() override;
     bool cal_dongu(const std::string& yol) override;
@@ -70,23 +73,35 @@ public:
     void devam_et() override;
     void baslik_cal() override;
     bool ses_var() const { return acik_; }
-    // 0..128, for the MP3 and our own pieces alike.
-    void duzey(int d);
-    // The loudest sample the music can give now, at its volume (0 when none plays).
-    int tepe() const;
+    // 0..1, for the MP3 and our own pieces alike.
+    void duzey(float kazanc);
+    // Play's frame says where it is: the level's own piece, lifted for its boss, or the
+    // wizard's. A player's MP3 plays on whatever it says.
+    void baglam(const MuzikBaglami& b);
+    // Whether a piece of ours or an MP3 is meant to sound now.
+    bool caliyor() const { return acik_ && (istenen_ != nullptr || mp3_caliyor_ || oyunda_); }
+    // The game's own piece asked for last (null: none, or a player's MP3).
+    const Beste* istenen_parca() const { return istenen_; }
+    // The device closes: after this the audio thread touches nothing (the effects' samples
+    // may go).
+    void kapat();
 
 private:
-    void beste_cal(const Beste& beste);
+    void parca_iste(const Beste* beste);
+    const Beste* oyun_parcasi() const;
     static void kanca(void* bu, unsigned char* akis, int bayt);
 
+    SesMotoru& motor_;
     bool acik_ = false;
     struct _Mix_Music* muzik_ = nullptr;
-    // Read by the audio thread while hooked; changed only with the hook taken off.
-    std::unique_ptr<MuzikSentezi> sentez_;
-    const Beste* calan_ = nullptr;
-    std::atomic<bool> bekliyor_{false};
-    std::atomic<int> duzey_{128};
+    const Beste* istenen_ = nullptr;
+    bool oyunda_ = false;  // play's music (not the title's) is what is wanted
+    int bolum_ = 1;
+    bool buyucu_ = false, boss_ = false;
     bool mp3_caliyor_ = false;
+    // Keeping the mix to real time on a device that takes samples instantly.
+    Uint64 saat_taban_ = 0;
+    long long uretilen_ = 0;
 };
 
 // The game window and the surface it draws on.

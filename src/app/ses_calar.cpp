@@ -1,17 +1,16 @@
 #include "app/ses_calar.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 
+#include "app/ses_motoru.h"
 #include "ses/efektler.h"
 
 namespace {
-// Headroom under full scale, so that rounding in the mixer never reaches it.
-constexpr int BUTCE = TAM_OLCEK * 97 / 100;
+// The moments the music makes room for, as long as their sound lasts.
+bool buyuk_an(Ses s) {
+    return s == Ses::bomba_patlama || s == Ses::bolum_kazanildi || s == Ses::bolum_kaybedildi || s == Ses::olum;
+}
 }  // namespace
-
-int SesCalici::butce() { return BUTCE; }
 
 SesCalici::SesCalici(Karistirici* k) : k_(k) {
     son_baslama_.fill(-1000);
@@ -20,19 +19,13 @@ SesCalici::SesCalici(Karistirici* k) : k_(k) {
 SesCalici::~SesCalici() {
     if (k_)
         for (int c = 0; c < KANAL_SAYISI; ++c) k_->durdur(c);
-    for (Parca& p : parcalar_)
-        if (p.chunk && k_) k_->parca_birak(p.chunk);
 }
 
 SesCalici::Parca& SesCalici::parca(Ses s) {
     Parca& p = parcalar_[static_cast<std::size_t>(s)];
     if (!p.ornekler.empty()) return p;
     const EfektBilgisi& b = efekt_bilgisi(s);
-    const std::vector<std::int16_t> mono = efekt_uret(b.tarif);
-    p.ornekler.resize(mono.size() * 2);
-    for (std::size_t i = 0; i < mono.size(); ++i) p.ornekler[2 * i] = p.ornekler[2 * i + 1] = mono[i];
-    for (std::int16_t x : mono) p.tepe = std::max(p.tepe, std::abs(static_cast<int>(x)));
-    if (k_) p.chunk = k_->parca_yap(p.ornekler.data(), static_cast<std::uint32_t>(p.ornekler.size() * 2));
+    p.ornekler = efekt_uret(b.tarif);
     return p;
 }
 
@@ -52,10 +45,9 @@ void SesCalici::bosalanlari_topla() {
     }
 }
 
-int SesCalici::toplam_tepe() {
-    int t = muzik_tepesi_;
-    for (const Kanal& kn : kanallar_)
-        if (kn.ses >= 0) t += kn.tepe * duzey_ / 128;
+std::size_t SesCalici::pcm_bayt() const {
+    std::size_t t = 0;
+    for (const Parca& p : parcalar_) t += p.ornekler.size() * sizeof(std::int16_t);
     return t;
 }
 
@@ -76,42 +68,34 @@ int SesCalici::kurban(int oncelik, int haric) const {
 void SesCalici::baslat(Ses s) {
     const EfektBilgisi& b = efekt_bilgisi(s);
     Parca& p = parca(s);
-    if (!p.chunk) return;
+    if (p.ornekler.empty()) return;
     int kanal = -1;
-    // The same effect still sounding starts again where it is: one cue, one channel.
+    // The same effect still sounding starts again where it is: one cue, one voice.
     for (int c = 0; c < KANAL_SAYISI && kanal < 0; ++c)
         if (kanallar_[static_cast<std::size_t>(c)].ses == static_cast<int>(s)) kanal = c;
     for (int c = 0; c < KANAL_SAYISI && kanal < 0; ++c)
         if (kanallar_[static_cast<std::size_t>(c)].ses < 0) kanal = c;
+    // Every voice busy: a lesser one fades out for it.
     if (kanal < 0) kanal = kurban(b.oncelik, -1);
-    if (kanal < 0) return;
-    // Everything sounding, this one included, stays under full scale; lesser effects make
-    // room, or this one is not heard.
-    const int yeni = p.tepe * duzey_ / 128;
-    for (;;) {
-        int t = toplam_tepe();
-        if (kanallar_[static_cast<std::size_t>(kanal)].ses >= 0)
-            t -= kanallar_[static_cast<std::size_t>(kanal)].tepe * duzey_ / 128;
-        if (t + yeni <= BUTCE) break;
-        const int c = kurban(b.oncelik, kanal);
-        if (c < 0) return;
-        k_->durdur(c);
-        kanallar_[static_cast<std::size_t>(c)] = Kanal{};
+    if (kanal < 0) {
+        ++reddedilen_;
+        return;
     }
-    k_->cal(kanal, p.chunk, dongu_mu(s));
-    kanallar_[static_cast<std::size_t>(kanal)] = Kanal{static_cast<int>(s), b.oncelik, kare_no_, p.tepe};
+    k_->cal(kanal, p.ornekler.data(), static_cast<std::uint32_t>(p.ornekler.size()), dongu_mu(s));
+    if (buyuk_an(s)) k_->bastir(static_cast<std::uint32_t>(p.ornekler.size()));
+    kanallar_[static_cast<std::size_t>(kanal)] = Kanal{static_cast<int>(s), b.oncelik, kare_no_};
     son_baslama_[static_cast<std::size_t>(s)] = kare_no_;
 }
 
 void SesCalici::kare(const KareSesleri& k) {
     if (!k_) return;
     ++kare_no_;
-    muzik_tepesi_ = muzik_tepesi_kaynagi_ ? muzik_tepesi_kaynagi_() : 0;
+    if (k.bolum > 0 && baglam_) baglam_(MuzikBaglami{k.bolum, k.boss, k.buyucu});
     bosalanlari_topla();
     if (k.var(Ses::duraklat)) sustur();
     for (int i = 0; i < k.adet; ++i) {
         const Ses s = k.liste[static_cast<std::size_t>(i)];
-        if (duzey_ == 0) break;
+        if (duzey_ <= 0) break;
         if (kare_no_ - son_baslama_[static_cast<std::size_t>(s)] < BIRLESTIRME_KARE) continue;
         baslat(s);
     }
@@ -139,22 +123,17 @@ void SesCalici::sustur() {
     }
 }
 
-void SesCalici::duzey(int d) {
-    duzey_ = std::clamp(d, 0, 128);
+void SesCalici::duzey(float d) {
+    duzey_ = std::clamp(d, 0.0f, 1.0f);
     if (k_) k_->duzey(duzey_);
 }
 
-bool SdlKaristirici::caliyor(int kanal) { return Mix_Playing(kanal) != 0; }
+bool SdlKaristirici::caliyor(int yer) { return m_.caliyor(yer); }
 
-void SdlKaristirici::cal(int kanal, Mix_Chunk* parca, bool dongu) { Mix_PlayChannel(kanal, parca, dongu ? -1 : 0); }
+void SdlKaristirici::cal(int yer, const std::int16_t* o, std::uint32_t n, bool dongu) { m_.baslat(yer, o, n, dongu); }
 
-void SdlKaristirici::durdur(int kanal) { Mix_HaltChannel(kanal); }
+void SdlKaristirici::durdur(int yer) { m_.durdur(yer); }
 
-void SdlKaristirici::duzey(int d) { Mix_Volume(-1, d); }
+void SdlKaristirici::duzey(float kazanc) { m_.efekt_kazanci(kazanc); }
 
-// The chunk points into our samples; freeing it leaves them to us.
-Mix_Chunk* SdlKaristirici::parca_yap(std::int16_t* ornekler, std::uint32_t bayt) {
-    return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(ornekler), bayt);
-}
-
-void SdlKaristirici::parca_birak(Mix_Chunk* parca) { Mix_FreeChunk(parca); }
+void SdlKaristirici::bastir(std::uint32_t ornek) { m_.bastir(ornek); }

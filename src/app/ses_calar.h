@@ -1,7 +1,8 @@
-// The effects through SDL_mixer's channels: each cue's samples made by the synthesiser on
-// first use (or ahead of it while a screen waits), a fixed set of channels shared out by
-// priority, repeats merged, loops kept in step with what play reports, and a peak budget
-// that keeps the sum of everything that sounds under full scale.
+// The effects on the voices of our own mix (app/ses_motoru.h): each cue's samples made by
+// the synthesiser on first use (or ahead of it while a screen waits), the voices shared
+// out by priority only when every one is busy, repeats merged, loops kept in step with
+// what play reports, and the music ducked under the big moments. Loudness never turns a
+// cue away: the mix has a limiter.
 #pragma once
 
 #include <array>
@@ -11,27 +12,35 @@
 
 #include "gfx/ortam.h"
 
-struct Mix_Chunk;
+class SesMotoru;
 
-// What the mixer can be asked, so that the rules above can be tested without a device.
 class Karistirici {
 public:
     virtual ~Karistirici() = default;
-    virtual bool caliyor(int kanal) = 0;
-    // Starts `parca` on `kanal`, looping for ever when `dongu`.
-    virtual void cal(int kanal, Mix_Chunk* parca, bool dongu) = 0;
-    virtual void durdur(int kanal) = 0;
-    // Every channel's volume, 0..128.
-    virtual void duzey(int d) = 0;
-    // A playable chunk over `bayt` bytes of 16-bit stereo samples the caller keeps; null
-    // when the mixer cannot take it.
-    virtual Mix_Chunk* parca_yap(std::int16_t* ornekler, std::uint32_t bayt) = 0;
-    virtual void parca_birak(Mix_Chunk* parca) = 0;
+    virtual bool caliyor(int yer) = 0;
+    // Starts `uzunluk` mono samples (kept by the caller) on voice `yer`, looping for ever
+    // when `dongu`; whatever sounded there fades out.
+    virtual void cal(int yer, const std::int16_t* ornekler, std::uint32_t uzunluk, bool dongu) = 0;
+    // Fades the voice out in a few milliseconds.
+    virtual void durdur(int yer) = 0;
+    // The effects' gain, 0..1.
+    virtual void duzey(float kazanc) = 0;
+    // The music goes down for this many samples.
+    virtual void bastir(std::uint32_t ornek) = 0;
+};
+
+// Where play is, for the music: the level (1..4), and whether its boss or the wizard is there.
+struct MuzikBaglami {
+    int bolum = 0;
+    bool boss = false, buyucu = false;
+    bool operator==(const MuzikBaglami& o) const { return bolum == o.bolum && boss == o.boss && buyucu == o.buyucu; }
 };
 
 class SesCalici final : public SesCalar {
 public:
-    static constexpr int KANAL_SAYISI = 12;
+    // Enough for the densest scene (bomb, fuse and fire, laser, spits, sword, mantı, spin)
+    // with room to spare.
+    static constexpr int KANAL_SAYISI = 24;
     // The same cue again within this many frames is the one already sounding.
     static constexpr long BIRLESTIRME_KARE = 4;
 
@@ -44,29 +53,27 @@ public:
     void kare(const KareSesleri& sesler) override;
     void sustur() override;
 
-    // Effects' volume, 0..128 (0 starts nothing); and the peak the music may reach now,
-    // which the effects' budget leaves room for.
-    void duzey(int d);
-    void muzik_tepesi_bagla(std::function<int()> kaynak) { muzik_tepesi_kaynagi_ = std::move(kaynak); }
+    // Effects' gain, 0..1 (0 starts nothing).
+    void duzey(float kazanc);
+    // Told by every level frame where play is.
+    void muzik_baglami_bagla(std::function<void(const MuzikBaglami&)> f) { baglam_ = std::move(f); }
     // Makes one effect not made yet; false when all are ready. For idle moments.
     bool bir_tane_hazirla();
 
-    // For tests: which cue a channel sounds (-1: none), and the sum of peaks sounding.
+    // For tests: which cue a voice sounds (-1: none); cues that found no voice so far.
     int kanaldaki(int kanal) const { return kanallar_[static_cast<std::size_t>(kanal)].ses; }
-    int toplam_tepe();
-    static int butce();
+    long reddedilen() const { return reddedilen_; }
+    // The samples held for the effects made so far, in bytes.
+    std::size_t pcm_bayt() const;
 
 private:
     struct Kanal {
         int ses = -1;
         int oncelik = 0;
         long baslangic = 0;
-        int tepe = 0;
     };
     struct Parca {
-        std::vector<std::int16_t> ornekler;  // stereo, as the mixer plays it
-        Mix_Chunk* chunk = nullptr;
-        int tepe = 0;
+        std::vector<std::int16_t> ornekler;  // mono
     };
     Parca& parca(Ses s);
     void baslat(Ses s);
@@ -78,18 +85,21 @@ private:
     std::array<Parca, SES_SAYISI> parcalar_{};
     std::array<long, SES_SAYISI> son_baslama_{};
     long kare_no_ = 0;
-    int duzey_ = 128;
-    int muzik_tepesi_ = 0;
-    std::function<int()> muzik_tepesi_kaynagi_;
+    float duzey_ = 1;
+    long reddedilen_ = 0;
+    std::function<void(const MuzikBaglami&)> baglam_;
 };
 
-// The real mixer, once SDL_mixer's audio is open.
+// The real mixer: our own mix, fed from SDL_mixer's post-mix hook.
 class SdlKaristirici final : public Karistirici {
 public:
-    bool caliyor(int kanal) override;
-    void cal(int kanal, Mix_Chunk* parca, bool dongu) override;
-    void durdur(int kanal) override;
-    void duzey(int d) override;
-    Mix_Chunk* parca_yap(std::int16_t* ornekler, std::uint32_t bayt) override;
-    void parca_birak(Mix_Chunk* parca) override;
+    explicit SdlKaristirici(SesMotoru& m) : m_(m) {}
+    bool caliyor(int yer) override;
+    void cal(int yer, const std::int16_t* ornekler, std::uint32_t uzunluk, bool dongu) override;
+    void durdur(int yer) override;
+    void duzey(float kazanc) override;
+    void bastir(std::uint32_t ornek) override;
+
+private:
+    SesMotoru& m_;
 };

@@ -1,6 +1,7 @@
 #include "app/ses_denetimi.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -11,7 +12,6 @@ constexpr int CUBUK_G = 10, CUBUK_H = 14, CUBUK_ARALIK = 13;
 constexpr Renk DOLU{255, 215, 0};
 constexpr Renk BOS{90, 90, 90};
 
-int duzey(int ayar) { return ayar * 128 / Ayarlar::EN_FAZLA; }
 
 // One volume: its name and ten bars, from x.
 void satir(Ekran& e, const char* ad, int deger, int x, int y) {
@@ -21,6 +21,12 @@ void satir(Ekran& e, const char* ad, int deger, int x, int y) {
         e.dikdortgen(i < deger ? DOLU : BOS, cx + i * CUBUK_ARALIK, y + 8, CUBUK_G, CUBUK_H);
 }
 }  // namespace
+
+float ses_kazanci(int adim) {
+    if (adim <= 0) return 0.0f;
+    adim = std::min(adim, Ayarlar::EN_FAZLA);
+    return std::pow(10.0f, -static_cast<float>(ADIM_DB * (Ayarlar::EN_FAZLA - adim)) / 20.0f);
+}
 
 SesGostergesi::~SesGostergesi() {
     if (alti_) SDL_FreeSurface(alti_);
@@ -158,8 +164,8 @@ void SesDenetimi::baglar_degisti(const std::map<std::string, std::string>& tusla
 void SesDenetimi::uygula() {
     const bool s = sessiz();
     try {
-        if (hedefler_.muzik) hedefler_.muzik(s ? 0 : duzey(ayarlar_.muzik));
-        if (hedefler_.efekt) hedefler_.efekt(s ? 0 : duzey(ayarlar_.efekt));
+        if (hedefler_.muzik) hedefler_.muzik(s ? 0.0f : ses_kazanci(ayarlar_.muzik));
+        if (hedefler_.efekt) hedefler_.efekt(s ? 0.0f : ses_kazanci(ayarlar_.efekt));
     } catch (...) {
     }
 }

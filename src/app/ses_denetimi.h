@@ -51,10 +51,16 @@ private:
     bool cizili_ = false;
 };
 
-// What the volumes drive: each 0..128, mute already applied.
+// What the volumes drive: each a linear gain 0..1, mute already applied.
 struct SesHedefleri {
-    std::function<void(int)> muzik, efekt;
+    std::function<void(float)> muzik, efekt;
 };
+
+// A volume step 0..10 as a gain: 10 is full level, each step below it 4 dB quieter (step 1
+// is -36 dB), 0 is off. Equal steps in decibels are equal steps to the ear.
+float ses_kazanci(int adim);
+// The same in decibels (0 for off is not asked).
+inline constexpr int ADIM_DB = 4;
 
 class SesDenetimi final : public Girdi {
 public:

@@ -175,6 +175,10 @@ void SesGozlemi::sonra(const Seviye& s, KareSesleri& k) const {
     if (!r.kazandi && s.kazandi) k.ekle(Ses::bolum_kazanildi);
     if (!r.kaybetti && s.kaybetti) k.ekle(Ses::bolum_kaybedildi);
 
+    k.bolum = s.bolum;
+    k.boss = s.boss() != nullptr;
+    k.buyucu = s.buyucu_savasi;
+
     // Loops sound while what they belong to is there, and never past the level's end.
     if (s.kazandi || s.kaybetti) return;
     if (o.jetpack_aktif) k.ekle(Ses::dongu_jetpack);

@@ -14,7 +14,8 @@ class SesGozlemi {
 public:
     // Before the frame's events.
     void once(const Seviye& s);
-    // After the frame's update: appends the cues of what changed, and the loops that sound.
+    // After the frame's update: appends the cues of what changed and the loops that sound,
+    // and says where play is (level, boss, wizard) for the music.
     void sonra(const Seviye& s, KareSesleri& sesler) const;
 
     struct DusmanResmi {

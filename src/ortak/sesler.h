@@ -73,7 +73,8 @@ inline constexpr bool dongu_mu(Ses s) { return static_cast<int>(s) >= ILK_DONGU;
 // A stable name for each cue (tests, the disk mix test, error lines).
 const char* ses_adi(Ses s);
 
-// What one frame sounds: the cues in the order they happened, and the loops on. A fixed
+// What one frame sounds: the cues in the order they happened, the loops on, and where play
+// is. A fixed
 // capacity, so a steady frame never allocates; a frame cannot really reach it, and cues
 // past it are dropped.
 struct KareSesleri {
@@ -81,10 +82,16 @@ struct KareSesleri {
     std::array<Ses, KAPASITE> liste{};
     int adet = 0;
     std::uint32_t donguler = 0;  // bit (cue - ILK_DONGU) per loop
+    // Where play is, for the music: the level (0: not a level's frame), and whether its
+    // boss or the wizard is on the field.
+    int bolum = 0;
+    bool boss = false, buyucu = false;
 
     void temizle() {
         adet = 0;
         donguler = 0;
+        bolum = 0;
+        boss = buyucu = false;
     }
     void ekle(Ses s) {
         if (dongu_mu(s)) {

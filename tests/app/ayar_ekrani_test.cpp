@@ -30,8 +30,8 @@ std::size_t E(const char* ad) { return eylem_bul(ad).value_or(0); }
 class AyarEkraniTest : public ::testing::Test {
 protected:
     TestOrtami t;
-    int muzik_duzeyi = -1;
-    SesDenetimi ses{t.girdi, Ayarlar{}, false, {}, SesHedefleri{[this](int d) { muzik_duzeyi = d; }, {}}};
+    float muzik_duzeyi = -1;
+    SesDenetimi ses{t.girdi, Ayarlar{}, false, {}, SesHedefleri{[this](float d) { muzik_duzeyi = d; }, {}}};
     TusBaglari baglar;
     AyarBaglami b{ses, baglar, nullptr};
     AyarEkrani ekran{t.ortam(), b};
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(AyarEkraniTest, VolumeAndMuteGoThroughTheSoundKeysCode) {
-    const int once = muzik_duzeyi;
+    const float once = muzik_duzeyi;
     EXPECT_FALSE(bas({SDLK_RIGHT, SDLK_RIGHT}));
     EXPECT_EQ(ses.ayarlar().muzik, 9);
     EXPECT_GT(muzik_duzeyi, once);

@@ -322,10 +322,10 @@ protected:
     TestOrtami t;
     GeciciKlasor k;
     fs::path dosya() const { return k.yol / "velkaran" / AYAR_DOSYASI; }
-    int muzik = -1, efekt = -1;
+    float muzik = -1, efekt = -1;
     std::unique_ptr<SesDenetimi> denetim(Ayarlar a, bool gecici_sessiz, bool yazsin = true) {
         return std::make_unique<SesDenetimi>(t.girdi, a, gecici_sessiz, yazsin ? dosya() : fs::path{},
-                                             SesHedefleri{[this](int d) { muzik = d; }, [this](int d) { efekt = d; }});
+                                             SesHedefleri{[this](float d) { muzik = d; }, [this](float d) { efekt = d; }});
     }
     std::vector<SDL_Event> bas(SesDenetimi& d, std::initializer_list<SDL_Keycode> tuslar) {
         for (SDL_Keycode k : tuslar) tus_bas(k);
@@ -337,14 +337,14 @@ protected:
 
 TEST_F(SesTuslariTest, KeysStepTheVolumesWithinTheirRangeAndPassOnUntouched) {
     auto d = denetim(Ayarlar{}, false);
-    EXPECT_EQ(muzik, 7 * 128 / 10);
-    EXPECT_EQ(efekt, 8 * 128 / 10);
+    EXPECT_EQ(muzik, ses_kazanci(7));
+    EXPECT_EQ(efekt, ses_kazanci(8));
     const auto parti = bas(*d, {SDLK_F6, SDLK_F6, SDLK_F6, SDLK_F6, SDLK_F7, SDLK_j});
     EXPECT_EQ(parti.size(), 6u) << "the screens still get every event";
     EXPECT_EQ(d->ayarlar().muzik, 10);
     EXPECT_EQ(d->ayarlar().efekt, 7);
-    EXPECT_EQ(muzik, 128);
-    EXPECT_EQ(efekt, 7 * 128 / 10);
+    EXPECT_EQ(muzik, 1.0f);
+    EXPECT_EQ(efekt, ses_kazanci(7));
     EXPECT_EQ(oku(dosya()), ayar_metni(d->ayarlar()));
     for (int i = 0; i < 12; ++i) bas(*d, {SDLK_F5});
     EXPECT_EQ(d->ayarlar().muzik, 0);
@@ -365,7 +365,7 @@ TEST_F(SesTuslariTest, MuteSilencesBothAndTheFileIsWrittenOnlyOnAChange) {
     d->tam_ekran_degisti(true);
     EXPECT_TRUE(ayar_coz(oku(dosya()))->tam_ekran);
     bas(*d, {SDLK_F9});
-    EXPECT_EQ(muzik, 7 * 128 / 10);
+    EXPECT_EQ(muzik, ses_kazanci(7));
     EXPECT_FALSE(ayar_coz(oku(dosya()))->sessiz);
 }
 
@@ -379,7 +379,7 @@ TEST_F(SesTuslariTest, MuteOnTheCommandLineIsForThisRunAndAReplayNeverWrites) {
     EXPECT_FALSE(ayar_coz(oku(dosya()))->sessiz);
     EXPECT_EQ(ayar_coz(oku(dosya()))->efekt, 9);
     bas(*d, {SDLK_F9});  // the key ends the run's silence
-    EXPECT_EQ(efekt, 9 * 128 / 10);
+    EXPECT_EQ(efekt, ses_kazanci(9));
     EXPECT_FALSE(ayar_coz(oku(dosya()))->sessiz);
 
     fs::remove(dosya());

@@ -8,7 +8,10 @@
 
 #include "app/oyun.h"
 #include "app/platform.h"
+#include "app/ses_calar.h"
+#include "app/ses_motoru.h"
 #include "destek/destek.h"
+#include "ses/muzik_sentezi.h"
 
 namespace {
 
@@ -157,18 +160,47 @@ TEST(AssetPath, ResolvesBesideTheExecutableWhateverTheWorkingFolder) {
 
 TEST(Muzik, WithoutAFileTheGamesOwnPiecePlaysAndNothingFails) {
     sdl_hazirla();
-    SdlMuzik m;
+    SesMotoru motor;
+    SdlMuzik m(motor);
     ASSERT_TRUE(m.ses_var()) << "the dummy audio driver opens";
     EXPECT_TRUE(m.cal_dongu("/bu/dosya/yok.mp3"));
-    EXPECT_GT(m.tepe(), 0);
+    EXPECT_TRUE(m.caliyor());
+    m.baglam(MuzikBaglami{3, true, false});
     m.duraklat();
     m.devam_et();
     m.durdur();
-    EXPECT_EQ(m.tepe(), 0);
+    EXPECT_FALSE(m.caliyor());
     m.baslik_cal();
-    EXPECT_GT(m.tepe(), 0);
+    EXPECT_TRUE(m.caliyor());
     m.duzey(0);
-    EXPECT_EQ(m.tepe(), 0);
+    m.kapat();
+    EXPECT_FALSE(m.caliyor());
+}
+
+// Where play is picks the piece: each level its own, the wizard's over any level, the title's
+// on the title, none between.
+TEST(Muzik, EachLevelAndTheWizardHaveTheirOwnPiece) {
+    sdl_hazirla();
+    SesMotoru motor;
+    SdlMuzik m(motor);
+    ASSERT_TRUE(m.ses_var());
+    m.baslik_cal();
+    EXPECT_EQ(m.istenen_parca(), &beste(Parca::baslik));
+    const Parca seviyeler[] = {Parca::seviye_1, Parca::seviye_2, Parca::seviye_3, Parca::seviye_4};
+    for (int bolum = 1; bolum <= 4; ++bolum) {
+        m.durdur();
+        EXPECT_EQ(m.istenen_parca(), nullptr);
+        EXPECT_TRUE(m.cal_dongu("/bu/dosya/yok.mp3"));
+        m.baglam(MuzikBaglami{bolum, false, false});
+        EXPECT_EQ(m.istenen_parca(), &beste(seviyeler[bolum - 1])) << "level " << bolum;
+        m.baglam(MuzikBaglami{bolum, true, false});
+        EXPECT_EQ(m.istenen_parca(), &beste(seviyeler[bolum - 1])) << "the boss lifts the same piece";
+        m.baglam(MuzikBaglami{bolum, true, true});
+        EXPECT_EQ(m.istenen_parca(), &beste(Parca::buyucu));
+    }
+    m.durdur();
+    m.baglam(MuzikBaglami{2, false, false});  // the end screen's frames: the music stays stopped
+    EXPECT_EQ(m.istenen_parca(), nullptr);
 }
 
 }  // namespace

@@ -1,32 +1,47 @@
-// The effects player's rules against a mixer that only keeps count: channels by priority,
-// repeats merged, loops in step with the reports, silence on a pause, and a peak budget.
+// The effects player's rules against a mixer that only keeps count: voices by priority
+// only when all are busy, repeats merged, loops in step with the reports, silence on a
+// pause, the music ducked under the big moments, and where play is passed on to the music.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "app/ses_calar.h"
 #include "ses/efektler.h"
 
 namespace {
 
-// Channels play until the test says they ended.
+// Voices play until the test says they ended, or (with `gercek`) for as many frames as
+// their samples last, as the real mix would.
 struct SayanKaristirici final : Karistirici {
-    std::map<int, Mix_Chunk*> calan;
+    std::map<int, const std::int16_t*> calan;
+    std::map<int, long> kalan_kare;
     std::map<int, bool> dongu;
     int baslatma = 0;
-    int duzey_ = 128;
-    // The effect on channel k comes to its end.
+    float duzey_ = 1;
+    std::vector<std::uint32_t> bastirmalar;
+    bool gercek = false;
     void bitir(int k) { calan.erase(k); }
+    // One frame of the real mix passes.
+    void kare_gecti() {
+        for (auto it = calan.begin(); it != calan.end();) {
+            if (!dongu[it->first] && --kalan_kare[it->first] <= 0)
+                it = calan.erase(it);
+            else
+                ++it;
+        }
+    }
     bool caliyor(int k) override { return calan.count(k) != 0; }
-    void cal(int k, Mix_Chunk* p, bool d) override {
-        calan[k] = p;
+    void cal(int k, const std::int16_t* o, std::uint32_t n, bool d) override {
+        calan[k] = o;
         dongu[k] = d;
+        kalan_kare[k] = static_cast<long>(n) / 735 + 1;  // 735 samples a frame at 60 fps
         ++baslatma;
     }
     void durdur(int k) override { calan.erase(k); }
-    void duzey(int d) override { duzey_ = d; }
-    Mix_Chunk* parca_yap(std::int16_t* o, std::uint32_t) override { return reinterpret_cast<Mix_Chunk*>(o); }
-    void parca_birak(Mix_Chunk*) override {}
+    void duzey(float d) override { duzey_ = d; }
+    void bastir(std::uint32_t n) override { bastirmalar.push_back(n); }
 };
 
 KareSesleri rapor(std::initializer_list<Ses> sesler) {
@@ -45,7 +60,7 @@ TEST(SesCalici, TheSameEffectWithinAFewFramesIsOneSound) {
     SayanKaristirici m;
     SesCalici c(&m);
     for (int i = 0; i < 20; ++i) c.kare(rapor({Ses::kilic_isabet}));  // a lunge hitting every frame
-    // Once per merge window, and always on the one channel.
+    // Once per merge window, and always on the one voice.
     EXPECT_EQ(m.baslatma, (20 + SesCalici::BIRLESTIRME_KARE - 1) / SesCalici::BIRLESTIRME_KARE);
     EXPECT_EQ(m.calan.size(), 1u);
     // Twenty flames in one frame's report are one roar as well.
@@ -75,48 +90,81 @@ TEST(SesCalici, LoopsFollowTheReportsAndAPauseSilencesAll) {
     EXPECT_TRUE(m.calan.empty());
 }
 
-TEST(SesCalici, ALesserEffectGivesWayAndEverythingStaysUnderFullScale) {
+// The loudest scene play can make, for three seconds, with every effect as long as its
+// samples: every cue raised (apart from repeats merged) reaches a voice, and the music
+// goes down under the explosion and the level's end, for as long as each sounds.
+TEST(SesCalici, TheDensestSceneKeepsEveryCueAndDucksTheMusicUnderTheBigMoments) {
     SayanKaristirici m;
     SesCalici c(&m);
-    c.muzik_tepesi_bagla([] { return 9000; });
-    // The loudest moment: the bomb's fire, the laser, the ifrit's sand and the wizard's
-    // bolts, every frame for a while, and a defeat on top.
-    for (int i = 0; i < 30; ++i) {
-        KareSesleri k = rapor({Ses::dongu_alev, Ses::dongu_lazer, Ses::kum_topu, Ses::buyu, Ses::dusman_hasar,
-                               Ses::ok, Ses::tukuruk, Ses::ates_topu, Ses::can_kaybi, Ses::kalkan_emme});
-        if (i == 3) k.ekle(Ses::bomba_patlama);
-        if (i == 20) k.ekle(Ses::boss_yenildi);
-        if (i == 19)
-            for (int kn = 0; kn < SesCalici::KANAL_SAYISI; ++kn)
-                if (c.kanaldaki(kn) == static_cast<int>(Ses::bomba_patlama)) m.bitir(kn);
+    for (int i = 0; i < 180; ++i) {
+        KareSesleri k = rapor({Ses::dongu_fitil, Ses::dongu_lazer, Ses::dongu_jetpack});
+        if (i >= 60) k = rapor({Ses::dongu_alev, Ses::dongu_lazer, Ses::dongu_jetpack});
+        const auto ekle = [&](Ses s) { k.ekle(s); };
+        if (i == 0) ekle(Ses::bomba_birakma);
+        if (i == 60) ekle(Ses::bomba_patlama);
+        if (i % 9 == 0) ekle(Ses::kilic_savurma);
+        if (i % 9 == 2) ekle(Ses::kilic_isabet);
+        if (i % 11 == 0) ekle(Ses::tukuruk);
+        if (i % 13 == 0) ekle(Ses::ates_topu);
+        if (i % 17 == 0) ekle(Ses::kum_topu);
+        if (i % 23 == 0) ekle(Ses::manti_cikis);
+        if (i % 23 == 7) ekle(Ses::manti_isabet);
+        if (i % 29 == 0) ekle(Ses::donus);
+        if (i % 31 == 5) ekle(Ses::hamle);
+        if (i % 19 == 3) ekle(Ses::dusman_hasar);
+        if (i % 37 == 1) ekle(Ses::kalkan_emme);
+        if (i % 41 == 9) ekle(Ses::can_kaybi);
+        if (i == 170) ekle(Ses::bolum_kazanildi);
+        const int once = m.baslatma;
         c.kare(k);
-        EXPECT_LE(c.toplam_tepe(), SesCalici::butce()) << "frame " << i;
-        // The important ones get through, taking their room from lesser effects.
-        if (i >= 3 && i < 19) {
-            EXPECT_EQ(calan_sayisi(c, Ses::bomba_patlama), 1) << "frame " << i;
-        }
+        EXPECT_GE(m.baslatma - once, k.adet) << "frame " << i << ": a cue found no voice";
+        m.kare_gecti();
     }
-    EXPECT_EQ(calan_sayisi(c, Ses::boss_yenildi), 1);
+    EXPECT_EQ(c.reddedilen(), 0);
+    ASSERT_EQ(m.bastirmalar.size(), 2u) << "the explosion and the level won";
+    for (std::uint32_t n : m.bastirmalar) EXPECT_GT(n, 44100u / 4) << "as long as the moment's sound";
 }
 
-TEST(SesCalici, ChannelsRunShortTheOldestLesserOneGoes) {
+TEST(SesCalici, AllVoicesBusyTheOldestLesserOneGoes) {
     SayanKaristirici m;
     SesCalici c(&m);
-    c.duzey(10);  // quiet: the budget leaves room for all, the channel count decides
-    const Ses az[SesCalici::KANAL_SAYISI] = {Ses::tukuruk, Ses::ates_topu,    Ses::kum_topu,     Ses::ok,
-                                             Ses::buyu,    Ses::totem,        Ses::dusman_hasar, Ses::manti_isabet,
-                                             Ses::ziplama, Ses::kilic_savurma, Ses::hamle,       Ses::kalkan_acma};
-    for (Ses s : az) c.kare(rapor({s}));
+    // As many different one-shot cues as there are voices, the least important first.
+    std::vector<Ses> sira;
+    for (int i = 0; i < ILK_DONGU; ++i) sira.push_back(static_cast<Ses>(i));
+    std::stable_sort(sira.begin(), sira.end(),
+                     [](Ses a, Ses b) { return efekt_bilgisi(a).oncelik < efekt_bilgisi(b).oncelik; });
+    sira.resize(SesCalici::KANAL_SAYISI);
+    ASSERT_LT(efekt_bilgisi(sira.back()).oncelik, efekt_bilgisi(Ses::bolum_kazanildi).oncelik);
+    for (Ses s : sira) c.kare(rapor({s}));
     ASSERT_EQ(m.calan.size(), static_cast<std::size_t>(SesCalici::KANAL_SAYISI));
-    const int ilk_kanal = 0;  // filled first, so the oldest
-    ASSERT_EQ(c.kanaldaki(ilk_kanal), static_cast<int>(az[0]));
+    ASSERT_EQ(c.kanaldaki(0), static_cast<int>(sira[0])) << "filled first, so the oldest";
     c.kare(rapor({Ses::bolum_kazanildi}));
-    EXPECT_EQ(c.kanaldaki(ilk_kanal), static_cast<int>(Ses::bolum_kazanildi));
-    // An effect no more important than any sounding finds no channel (the spit lost its
-    // own a moment ago).
+    EXPECT_EQ(c.kanaldaki(0), static_cast<int>(Ses::bolum_kazanildi));
+    EXPECT_EQ(c.reddedilen(), 0);
+    // A cue no more important than any sounding finds no voice, and is counted.
     const int once = m.baslatma;
-    c.kare(rapor({Ses::tukuruk}));
+    c.kare(rapor({sira[0]}));
     EXPECT_EQ(m.baslatma, once);
+    EXPECT_EQ(c.reddedilen(), 1);
+}
+
+TEST(SesCalici, EveryLevelFrameTellsWhereItIsAndAScreensCueDoesNot) {
+    SayanKaristirici m;
+    SesCalici c(&m);
+    std::vector<MuzikBaglami> soylenen;
+    c.muzik_baglami_bagla([&](const MuzikBaglami& b) { soylenen.push_back(b); });
+    KareSesleri k;
+    k.bolum = 2;
+    c.kare(k);
+    k.boss = true;
+    c.kare(k);
+    c.kare(rapor({Ses::soru_dogru}));
+    k.buyucu = true;
+    c.kare(k);
+    ASSERT_EQ(soylenen.size(), 3u);
+    EXPECT_EQ(soylenen[0], (MuzikBaglami{2, false, false}));
+    EXPECT_EQ(soylenen[1], (MuzikBaglami{2, true, false}));
+    EXPECT_EQ(soylenen[2], (MuzikBaglami{2, true, true}));
 }
 
 TEST(SesCalici, WithoutADeviceOrAtZeroVolumeNothingStarts) {
@@ -126,7 +174,7 @@ TEST(SesCalici, WithoutADeviceOrAtZeroVolumeNothingStarts) {
     SayanKaristirici m;
     SesCalici c(&m);
     c.duzey(0);
-    EXPECT_EQ(m.duzey_, 0);
+    EXPECT_EQ(m.duzey_, 0.0f);
     c.kare(rapor({Ses::kilic_savurma, Ses::dongu_lazer}));
     EXPECT_EQ(m.baslatma, 0);
 }

@@ -110,11 +110,12 @@ void olumde_kaydet() {
 class SayanKaristirici final : public Karistirici {
 public:
     bool caliyor(int k) override { return kalan_[static_cast<std::size_t>(k)] > 0 && --kalan_[static_cast<std::size_t>(k)] > 0; }
-    void cal(int k, Mix_Chunk*, bool dongu) override { kalan_[static_cast<std::size_t>(k)] = dongu ? 1 << 30 : 2 + k % 7; }
+    void cal(int k, const std::int16_t*, std::uint32_t, bool dongu) override {
+        kalan_[static_cast<std::size_t>(k)] = dongu ? 1 << 30 : 2 + k % 7;
+    }
     void durdur(int k) override { kalan_[static_cast<std::size_t>(k)] = 0; }
-    void duzey(int) override {}
-    Mix_Chunk* parca_yap(std::int16_t* o, std::uint32_t) override { return reinterpret_cast<Mix_Chunk*>(o); }
-    void parca_birak(Mix_Chunk*) override {}
+    void duzey(float) override {}
+    void bastir(std::uint32_t) override {}
 
 private:
     std::array<int, SesCalici::KANAL_SAYISI> kalan_{};
@@ -129,15 +130,13 @@ struct Calisma {
     Sonuclar sonuclar;
     bool soruda = false;
     long oturum = 0;
-    int muzik_duzeyi = -1;
+    float muzik_duzeyi = -1;
     const Seviye* seviye = nullptr;
     SayanKaristirici karistirici;
     SesCalici ses{&karistirici};
 
     Calisma(Yazilar& yazilar, std::uint32_t tohum)
-        : muzik(tohum_turet(tohum, 0, 1)), yuzeyler(yazilar, tohum_turet(tohum, 0, 2)) {
-        ses.muzik_tepesi_bagla([] { return 9000; });
-    }
+        : muzik(tohum_turet(tohum, 0, 1)), yuzeyler(yazilar, tohum_turet(tohum, 0, 2)) {}
 
     // ana_oyun with a look at every frame.
     BolumSonucu oyna(int bolum, Ortam& ortam, ZGozcusu& gozcu, UretilmisOyuncu* oyuncu) {
@@ -148,7 +147,7 @@ struct Calisma {
         for (;;) {
             const std::optional<BolumSonucu> r = s.kare();
             denetci.kare_sonu(s, r.has_value(), gozcu.z, gozcu.p);
-            if (ses.toplam_tepe() > SesCalici::butce()) throw Ihlal("sesler tam ölçeği aştı");
+            if (ses.reddedilen() > 0) throw Ihlal("bir ses, bütün sesler doluyken duyulmadı");
             if (r) {
                 if (oyuncu) oyuncu->seviye_bitti();
                 seviye = nullptr;
@@ -314,7 +313,7 @@ int main(int argc, char** argv) {
             const AyarOkuma okunan = ayarlari_oku(ayar_dosyasi);
             if (!okunan.uyari.empty()) throw Ihlal("ayar dosyası okunamadı: " + okunan.uyari);
             SesDenetimi ses_tuslari(gozcu, okunan.ayarlar, false, ayar_dosyasi,
-                                    SesHedefleri{[&](int d) { c.muzik_duzeyi = d; }, [&](int d) { c.ses.duzey(d); }});
+                                    SesHedefleri{[&](float d) { c.muzik_duzeyi = d; }, [&](float d) { c.ses.duzey(d); }});
             auto toggle = kaydedici->tam_ekran_sar([&] { c.yuzeyler.tam_ekran_toggle(); });
             Ortam ortam = c.ortam_kur(ses_tuslari, [&] {
                 toggle();
@@ -331,7 +330,7 @@ int main(int argc, char** argv) {
             const AyarOkuma sonra = ayarlari_oku(ayar_dosyasi);
             if (!sonra.uyari.empty()) throw Ihlal("ayar dosyası bozuk kaldı: " + sonra.uyari);
             if (sonra.ayarlar != ses_tuslari.ayarlar()) throw Ihlal("ayar dosyası oyunun ayarlarını tutmuyor");
-            if (ses_tuslari.sessiz() ? c.muzik_duzeyi != 0 : c.muzik_duzeyi != ses_tuslari.ayarlar().muzik * 128 / 10)
+            if (ses_tuslari.sessiz() ? c.muzik_duzeyi != 0 : c.muzik_duzeyi != ses_kazanci(ses_tuslari.ayarlar().muzik))
                 throw Ihlal("müzik düzeyi ayarı izlemiyor");
             if (oyuncu.cikis() == Cikis::yok) throw Ihlal("oyun kimse çıkmak istemeden bitti");
             ++c.sonuclar.cikis[static_cast<int>(oyuncu.cikis())];
