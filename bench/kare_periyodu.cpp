@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/platform.h"
+#include "app/platform/platform.h"
 
 namespace {
 // Stands in for a frame's update and draw: spins, as that work does, rather than sleeps.

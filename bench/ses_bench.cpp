@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/ayarlar.h"
-#include "app/ses_calar.h"
-#include "app/ses_denetimi.h"
-#include "app/ses_motoru.h"
+#include "app/ayarlar/ayarlar.h"
+#include "app/ses/ses_calar.h"
+#include "app/ses/ses_denetimi.h"
+#include "app/ses/ses_motoru.h"
 #include "ses/efektler.h"
 #include "ses/muzik_sentezi.h"
 

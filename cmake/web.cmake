@@ -24,7 +24,7 @@ set(velkaran_web_baglama
   -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=FS
-  # The page's calls into the game (src/app/sayfa_web.cpp).
+  # The page's calls into the game (src/app/platform/web/sayfa.cpp).
   -sEXPORTED_FUNCTIONS=_main,_velkaran_yeniden_ciz,_velkaran_tam_ekranda
   -lidbfs.js
   # SDL opens its audio context before any click; these let it resume at the first one.

@@ -3,8 +3,8 @@
 // cannot be given, the mouse, leaving it, and the title and pause box that open it.
 #include <gtest/gtest.h>
 
-#include "app/ayar_ekrani.h"
-#include "app/oyun.h"
+#include "app/ekranlar/ayar_ekrani.h"
+#include "app/ekranlar/oyun.h"
 #include "destek/destek.h"
 #include "level/seviye.h"
 

@@ -16,9 +16,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/ayar_klasoru.h"
-#include "app/ayarlar.h"
-#include "app/ses_denetimi.h"
+#include "app/ayarlar/ayar_klasoru.h"
+#include "app/ayarlar/ayarlar.h"
+#include "app/ses/ses_denetimi.h"
 #include "destek/destek.h"
 
 namespace fs = std::filesystem;

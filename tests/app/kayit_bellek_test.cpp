@@ -15,7 +15,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/kayit.h"
+#include "app/girdi/kayit.h"
 
 namespace {
 

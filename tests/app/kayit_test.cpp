@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/kayit.h"
-#include "app/oyun.h"
+#include "app/girdi/kayit.h"
+#include "app/ekranlar/oyun.h"
 #include "destek/destek.h"
 #include "level/seviye.h"
 #include "quiz/soru_ekrani.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/komut_satiri.h"
+#include "app/baslangic/komut_satiri.h"
 
 namespace {
 Secenekler oku(std::vector<const char*> kelimeler) {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/kumanda.h"
-#include "app/oyun.h"
+#include "app/girdi/kumanda.h"
+#include "app/ekranlar/oyun.h"
 #include "destek/destek.h"
 #include "level/durum_ozeti.h"
 #include "level/seviye.h"

@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "app/muzik_yeri.h"
-#include "app/platform.h"
+#include "app/ses/muzik_yeri.h"
+#include "app/platform/platform.h"
 
 namespace fs = std::filesystem;
 

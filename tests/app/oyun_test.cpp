@@ -6,10 +6,10 @@
 #include <deque>
 #include <utility>
 
-#include "app/oyun.h"
-#include "app/platform.h"
-#include "app/ses_calar.h"
-#include "app/ses_motoru.h"
+#include "app/ekranlar/oyun.h"
+#include "app/platform/platform.h"
+#include "app/ses/ses_calar.h"
+#include "app/ses/ses_motoru.h"
 #include "destek/destek.h"
 #include "ses/muzik_sentezi.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/platform.h"
+#include "app/platform/platform.h"
 
 namespace {
 

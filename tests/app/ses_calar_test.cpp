@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "app/ses_calar.h"
+#include "app/ses/ses_calar.h"
 #include "ses/efektler.h"
 
 namespace {

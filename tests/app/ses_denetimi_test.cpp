@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/ses_denetimi.h"
+#include "app/ses/ses_denetimi.h"
 
 namespace {
 

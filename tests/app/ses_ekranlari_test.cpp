@@ -1,7 +1,7 @@
 // The screens' own sounds: Return on the title, a right and a wrong answer.
 #include <gtest/gtest.h>
 
-#include "app/oyun.h"
+#include "app/ekranlar/oyun.h"
 #include "destek/destek.h"
 #include "quiz/soru_ekrani.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/ses_motoru.h"
+#include "app/ses/ses_motoru.h"
 #include "ses/muzik_sentezi.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // Held keys: SDL repeats them as further presses, and the game drops those repeats.
 #include <gtest/gtest.h>
 
-#include "app/platform.h"
+#include "app/platform/platform.h"
 #include "destek/destek.h"
 #include "level/seviye.h"
 

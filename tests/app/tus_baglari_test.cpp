@@ -5,9 +5,9 @@
 // keys untouched).
 #include <gtest/gtest.h>
 
-#include "app/kayit.h"
-#include "app/kumanda.h"
-#include "app/tus_baglari.h"
+#include "app/girdi/kayit.h"
+#include "app/girdi/kumanda.h"
+#include "app/girdi/tus_baglari.h"
 #include "destek/destek.h"
 #include "level/durum_ozeti.h"
 #include "level/seviye.h"

@@ -3,7 +3,7 @@
 // lead on through main, with a clock that never sleeps.
 #include <gtest/gtest.h>
 
-#include "app/oyun.h"
+#include "app/ekranlar/oyun.h"
 #include "destek/destek.h"
 #include "level/seviye.h"
 

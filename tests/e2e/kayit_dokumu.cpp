@@ -3,7 +3,7 @@
 // game took them: what an end-to-end test reads to see which keys reached the game.
 #include <cstdio>
 
-#include "app/kayit.h"
+#include "app/girdi/kayit.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

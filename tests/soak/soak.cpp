@@ -22,11 +22,11 @@
 
 #include <unistd.h>
 
-#include "app/ayarlar.h"
-#include "app/kayit.h"
-#include "app/oyun.h"
-#include "app/ses_calar.h"
-#include "app/ses_denetimi.h"
+#include "app/ayarlar/ayarlar.h"
+#include "app/girdi/kayit.h"
+#include "app/ekranlar/oyun.h"
+#include "app/ses/ses_calar.h"
+#include "app/ses/ses_denetimi.h"
 #include "denetim.h"
 #include "oyuncu.h"
 #include "quiz/soru_ekrani.h"

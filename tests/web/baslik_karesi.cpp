@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/oyun.h"
+#include "app/ekranlar/oyun.h"
 #include "gfx/ekran.h"
 
 int main(int argc, char** argv) {

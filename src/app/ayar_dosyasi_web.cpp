@@ -1,3 +1,0 @@
-// The page's file system is Emscripten's POSIX one: the same calls as on Linux. Its
-// locks are no-ops, and a page is one copy of the game.
-#include "app/ayar_dosyasi_linux.cpp"

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ekranlar/oyun.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace {
+constexpr int KONTROL_BOYUT = 24;
+constexpr int KONTROL_Y = 450;
+constexpr int KONTROL_SATIR = 22;
+constexpr int BEKLEME_MS = 100;
+
+// One line of the controls list: the keys as bound (each by its default's name while the
+// player has not moved it), then what they do.
+struct Kontrol {
+    std::vector<std::pair<SDL_Keycode, const char*>> tuslar;  // empty: the line is only text
+    const char* aciklama;
+};
+
+struct Sutun {
+    int x;
+    std::vector<Kontrol> satirlar;
+};
+
+// The eighth row of the first column falls below a 600-px window; in a taller full
+// screen it shows.
+const std::array<Sutun, 3> KONTROLLER = {{
+    {30,
+     {{{}, "Kontroller:"},
+      {{{SDLK_LEFT, "←"}, {SDLK_RIGHT, "→"}}, "Hareket"},
+      {{{SDLK_UP, "↑"}}, "Zıplama"},
+      {{{SDLK_j, "J"}}, "Kılıç Saldırısı"},
+      {{{SDLK_k, "K"}}, "Kalkan (10 Can)"},
+      {{{SDLK_l, "L"}}, "Hamle (İleri-Geri)"},
+      {{{SDLK_h, "H"}}, "Yere Vurma (Sersemleme)"},
+      {{{SDLK_s, "Ş veya S"}}, "Kalkan Fırlatma"}}},
+    {400,
+     {{{{SDLK_u, "U"}}, "Jetpack (Sınırsız Uçuş)"},
+      {{{SDLK_q, "Q"}}, "Hız Gücü (5 sn, 10 sn bekleme)"},
+      {{{SDLK_e, "E"}}, "Dönüş Saldırısı (30 frame)"},
+      {{{SDLK_y, "Y"}}, "Basılı Saldırı (bırakınca dönüşüm)"},
+      {{{SDLK_c, "C"}}, "Çiğ Köfte Topu (2 sn sonra patlar)"},
+      {{{SDLK_r, "R"}}, "Künefe Kapanı (örümcek çeker, boss yavaşlatır)"},
+      {{{SDLK_t, "T"}}, "Tavşan Kanı Lazer (basılı tut, sürekli hasar)"}}},
+    {750,
+     {{{{SDLK_m, "M"}}, "Mantı Sürüsü (5 mantı, örümcekleri yok eder)"},
+      {{{SDLK_v, "V"}}, "İskender Formu (can <= 3, 14 sn, uçabilir)"},
+      {{{SDLK_f, "F"}}, "Lanet (can 1, kalkan kırılır, ilk saldırı 5x)"},
+      {{{SDLK_x, "X"}}, "Yemek (3 can doldurur, 3 slot)"},
+      {{{SDLK_z, "Z"}}, "Büyücü İksiri (+50 hasar)"},
+      {{{SDLK_w, "W"}}, "İksir İç (30 sn %90 hasar azaltma kalkanı)"},
+      {{{SDLK_F11, "F11"}}, "Tam Ekran"}}},
+}};
+
+std::string kontrol_metni(const Kontrol& k) {
+    if (k.tuslar.empty()) return k.aciklama;
+    std::string m;
+    for (const auto& [tus, ad] : k.tuslar) {
+        if (!m.empty()) m += ' ';
+        m += tus_adi(tus, ad);
+    }
+    return m + " : " + k.aciklama;
+}
+
+// Top right, clear of the title's lines and of the volume indicator.
+constexpr int AYAR_IPUCU_PAYI = 30;
+constexpr int AYAR_IPUCU_Y = 20;
+
+struct Gecis {
+    const char* baslik;
+    Renk renk;
+    const char* alt;
+};
+
+Gecis gecis_metni(int bolum) {
+    switch (bolum) {
+        case 2: return {"BÖLÜM 2", Renk{255, 69, 0}, "Kızıl Ejderha"};
+        case 3: return {"BÖLÜM 3", Renk{218, 165, 32}, "Çöl Fırtınası İfriti"};
+        default: return {"BÖLÜM 4", Renk{50, 205, 50}, "Vahşi Orman Şamanı"};
+    }
+}
+
+// Blocks until at least one event is there, then takes everything that is waiting.
+std::vector<SDL_Event> olay_grubu_bekle(Girdi& girdi) {
+    std::vector<SDL_Event> grup;
+    girdi.bekle(grup, BEKLEME_MS);
+    return grup;
+}
+}  // namespace
+
+void baslik_ciz(Ekran& e) {
+    e.doldur(ACIK_MAVI);
+    e.yazi_yatay_ortala("VELKARAN", 84, KOYU_KIRMIZI, 150);
+    e.yazi_yatay_ortala("Bölüm 1: Kraliçe Örümcek", 48, SIYAH, 250);
+    e.yazi_yatay_ortala("Başlamak için ENTER'a basın", 48, BEYAZ, 400);
+    bool ilk = true;
+    for (const Sutun& s : KONTROLLER) {
+        for (std::size_t r = 0; r < s.satirlar.size(); ++r) {
+            e.yazi(kontrol_metni(s.satirlar[r]), KONTROL_BOYUT, ilk ? SIYAH : KOYU_GRI, s.x,
+                   KONTROL_Y + static_cast<int>(r) * KONTROL_SATIR);
+            ilk = false;
+        }
+    }
+    const Boyut ipucu = e.yazi_boyutu(BASLIK_AYAR_IPUCU, KONTROL_BOYUT);
+    e.yazi(BASLIK_AYAR_IPUCU, KONTROL_BOYUT, SIYAH, GENISLIK - AYAR_IPUCU_PAYI - ipucu.g, AYAR_IPUCU_Y);
+}
+
+std::optional<bool> baslik_olaylari(Ortam& ortam, const std::vector<SDL_Event>& grup) {
+    bool basla = false;
+    for (const SDL_Event& e : grup) {
+        if (e.type == SDL_QUIT) return false;
+        // A window uncovered or restored shows the same title again rather than black.
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            baslik_ciz(ortam.ekran);
+            ortam.ekran.goster();
+            continue;
+        }
+        if (e.type != SDL_KEYDOWN) continue;
+        switch (e.key.keysym.sym) {
+            case SDLK_RETURN: basla = true; break;  // the keypad's Enter is another key
+            case SDLK_ESCAPE: return false;
+            case SDLK_a:
+                if (!ortam.ayarlar) break;
+                if (!ortam.ayarlar()) return false;
+                ortam.sahne = Sahne::baslik;
+                baslik_ciz(ortam.ekran);
+                ortam.ekran.goster();
+                break;
+            case SDLK_F11:
+                ortam.tam_ekran_toggle();
+                baslik_ciz(ortam.ekran);
+                ortam.ekran.goster();
+                break;
+            default: break;
+        }
+    }
+    // Return ends the wait only once the rest of its batch has been handled.
+    if (basla) {
+        ses_cal(ortam, Ses::baslik_giris);
+        return true;
+    }
+    return std::nullopt;
+}
+
+bool baslik_bekle(Ortam& ortam) {
+    ortam.sahne = Sahne::baslik;
+    try {
+        ortam.muzik.baslik_cal();
+    } catch (...) {
+    }
+    for (;;)
+        if (auto karar = baslik_olaylari(ortam, olay_grubu_bekle(ortam.girdi))) return *karar;
+}
+
+void gecis_ekrani(Ortam& ortam, int bolum) {
+    const Gecis g = gecis_metni(bolum);
+    Ekran& e = ortam.ekran;
+    e.doldur(SIYAH);
+    e.yazi_yatay_ortala(g.baslik, 84, g.renk, taban_bol(YUKSEKLIK, 2) - 50);
+    e.yazi_yatay_ortala(g.alt, 48, BEYAZ, taban_bol(YUKSEKLIK, 2) + 40);
+    e.goster();
+    ortam.saat.bekle_ms(2000);
+}
+
+void ana_dongu(Ortam& ortam, const SeviyeOynatici& oyna) {
+    for (;;) {
+        baslik_ciz(ortam.ekran);
+        ortam.ekran.goster();
+        if (!baslik_bekle(ortam)) return;
+
+        int mevcut_bolum = 1;
+        BolumSonucu sonuc = oyna(1, ortam);
+        for (;;) {
+            if (sonuc == BolumSonucu::en_basa_don) {
+                mevcut_bolum = 1;
+                sonuc = oyna(1, ortam);
+            } else if (sonuc == BolumSonucu::yeniden) {
+                sonuc = oyna(mevcut_bolum, ortam);
+            } else if (sonuc == BolumSonucu::bolum2 || sonuc == BolumSonucu::bolum3 || sonuc == BolumSonucu::bolum4) {
+                const int sonraki = sonuc == BolumSonucu::bolum2 ? 2 : sonuc == BolumSonucu::bolum3 ? 3 : 4;
+                gecis_ekrani(ortam, sonraki);
+                if (ortam.soru_sor) ortam.soru_sor();  // however it ends, the level starts
+                mevcut_bolum = sonraki;
+                sonuc = oyna(sonraki, ortam);
+            } else {
+                break;
+            }
+        }
+        if (sonuc == BolumSonucu::cikis) return;
+        // "menu" or a level left by ESC or closing the window: back to the title.
+    }
+}

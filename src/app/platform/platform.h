@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real platform behind Ortam: the window and its full-screen mode, the frame clock,
+// the music player, held arrow keys and asset paths.
+#pragma once
+
+#include <SDL.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "app/ses/muzik_yeri.h"
+#include "gfx/ortam.h"
+
+// The full path of an asset given relative to the folder that holds the executable.
+std::string asset_path(const std::string& goreli_yol);
+
+// Without a display server SDL quietly falls back to a video driver that draws into memory,
+// and the game would run unseen for ever. Given the driver SDL picked and what the user
+// asked for in SDL_VIDEODRIVER, this is the one line to print and stop with, or empty when
+// the window can be seen (or the user asked for an unseen one, as tests do).
+std::string ekran_yok_mesaji(const char* surucu, const char* istenen_surucu, const char* display,
+                             const char* wayland_display);
+
+// The frame rhythm apart from the waiting, on a counter of `frekans` ticks a second:
+// deadlines exactly 1/fps apart (whole-tick rounding never accumulates), and a fresh
+// rhythm after a long stall.
+class KareRitmi {
+public:
+    explicit KareRitmi(Uint64 frekans) : frekans_(frekans) {}
+    // The deadline of the frame that ends at this tick, given the time now; a deadline
+    // not after `simdi` means no wait. Each call moves on by one frame.
+    Uint64 hedef(Uint64 simdi, int fps);
+    // The next tick starts a fresh rhythm (after a fixed pause).
+    void sifirla() { basladi_ = false; }
+
+private:
+    Uint64 frekans_;
+    Uint64 taban_ = 0;  // start of the current second of the rhythm
+    Uint64 kare_ = 0;   // frames since taban_
+    int fps_ = 0;
+    bool basladi_ = false;
+};
+
+// Paces frames against absolute deadlines on the monotonic clock: sleeps to a quarter of
+// a millisecond short of the deadline, then spins only the rest.
+class GercekSaat final : public Saat {
+public:
+    GercekSaat();
+    void tick(int fps) override;
+    void bekle_ms(int ms) override;
+
+private:
+    KareRitmi ritim_;
+};
+
+class SesMotoru;
+struct Beste;
+struct MuzikBaglami;
+
+// The audio device and the music. SDL_mixer decodes a player's MP3; everything else, the
+// game's own pieces and the effects, is mixed by the SesMotoru in SDL_mixer's post-mix
+// hook, over whatever SDL_mixer made. Every failure (no audio device, no file, a bad
+// file) means silence; where the player's MP3 cannot be played, the game's own piece
+// plays in its place.
+class SdlMuzik final : public Muzik {
+public:
+    explicit SdlMuzik(SesMotoru& motor);
+    ~SdlMuzik() override;
+    void durdur() override;
+    bool cal_dongu(const std::string& yol) override;
+    void duraklat() override;
+    void devam_et() override;
+    void baslik_cal() override;
+    bool ses_var() const { return acik_; }
+    // 0..1, for the MP3 and our own pieces alike.
+    void duzey(float kazanc);
+    // Play's frame says where it is: the level's own piece, lifted for its boss, or the
+    // wizard's. A player's MP3 plays on whatever it says.
+    void baglam(const MuzikBaglami& b);
+    // Whether a piece of ours or an MP3 is meant to sound now.
+    bool caliyor() const { return acik_ && (istenen_ != nullptr || mp3_caliyor_ || oyunda_); }
+    // The game's own piece asked for last (null: none, or a player's MP3).
+    const Beste* istenen_parca() const { return istenen_; }
+    // The device closes: after this the audio thread touches nothing (the effects' samples
+    // may go).
+    void kapat();
+
+private:
+    void parca_iste(const Beste* beste);
+    const Beste* oyun_parcasi() const;
+    static void kanca(void* bu, unsigned char* akis, int bayt);
+
+    SesMotoru& motor_;
+    bool acik_ = false;
+    struct _Mix_Music* muzik_ = nullptr;
+    const Beste* istenen_ = nullptr;
+    bool oyunda_ = false;  // play's music (not the title's) is what is wanted
+    int bolum_ = 1;
+    bool buyucu_ = false, boss_ = false;
+    bool mp3_caliyor_ = false;
+    // Keeping the mix to real time on a device that takes samples instantly.
+    Uint64 saat_taban_ = 0;
+    long long uretilen_ = 0;
+};
+
+// The game window and the surface it draws on.
+class Pencere {
+public:
+    Pencere();
+    ~Pencere();
+    Pencere(const Pencere&) = delete;
+    Pencere& operator=(const Pencere&) = delete;
+
+    SDL_Window* sdl() const { return pencere_; }
+    SDL_Surface* yuzey() const { return SDL_GetWindowSurface(pencere_); }
+    // Switches between the 1200 x 600 window and desktop full screen; updates tam_ekran,
+    // GENISLIK and YUKSEKLIK and hands the new surface to `ekran`.
+    void tam_ekran_toggle(Ekran& ekran);
+
+private:
+    SDL_Window* pencere_ = nullptr;
+};
+
+Tuslar basili_oklar();
+
+// SDL repeats a held key as further key presses. The game acts on a press once — a held
+// J is one swing, a held A one answer, a held ESC leaves one screen — so repeats are
+// dropped before anything sees them.
+void tus_tekrarlarini_kapat();

@@ -1,0 +1,143 @@
+// The settings file on Windows: the same rules as elsewhere, in Windows' own calls.
+#include <windows.h>
+
+#include <string>
+
+#include "app/ayarlar/ayar_dosyasi.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Another copy holds the lock only while it writes a few lines.
+constexpr DWORD KILIT_MS = 2000;
+
+std::string neden(DWORD e) {
+    switch (e) {
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return "disk dolu";
+        case ERROR_ACCESS_DENIED: return "izin yok";
+        case ERROR_WRITE_PROTECT: return "disk yazmaya kapalı";
+        case ERROR_PATH_NOT_FOUND: return "yol bulunamadı";
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION: return "dosya başka bir programda açık";
+        case ERROR_FILENAME_EXCED_RANGE: return "yol çok uzun";
+        default: return "Windows hatası " + std::to_string(e);
+    }
+}
+
+struct Tutamak {
+    HANDLE h;
+    explicit Tutamak(HANDLE t) : h(t) {}
+    ~Tutamak() {
+        if (h && h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    }
+    Tutamak(const Tutamak&) = delete;
+    Tutamak& operator=(const Tutamak&) = delete;
+    bool gecerli() const { return h && h != INVALID_HANDLE_VALUE; }
+};
+
+}  // namespace
+
+DosyaIcerigi ayar_dosyasini_oku(const fs::path& dosya, std::size_t sinir) {
+    DosyaIcerigi c;
+    // FILE_FLAG_OPEN_REPARSE_POINT: a link (or junction) is opened as itself and refused
+    // below, never followed.
+    Tutamak t(CreateFileW(dosya.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!t.gecerli()) {
+        const DWORD e = GetLastError();
+        if (e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND) return c;
+        c.var = true;
+        c.hata = neden(e);
+        return c;
+    }
+    c.var = true;
+    BY_HANDLE_FILE_INFORMATION bilgi{};
+    if (!GetFileInformationByHandle(t.h, &bilgi)) {
+        c.hata = neden(GetLastError());
+        return c;
+    }
+    if (bilgi.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        c.hata = "bir klasör, dosya değil";
+        return c;
+    }
+    if ((bilgi.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) || GetFileType(t.h) != FILE_TYPE_DISK) {
+        c.hata = "düzenli bir dosya değil";
+        return c;
+    }
+    std::string metin(sinir + 1, '\0');
+    std::size_t okunan = 0;
+    while (okunan < metin.size()) {
+        DWORD n = 0;
+        if (!ReadFile(t.h, metin.data() + okunan, static_cast<DWORD>(metin.size() - okunan), &n, nullptr)) {
+            c.hata = neden(GetLastError());
+            return c;
+        }
+        if (n == 0) break;
+        okunan += n;
+    }
+    if (okunan > sinir) {
+        c.hata = "ayar dosyası için fazla büyük";
+        return c;
+    }
+    metin.resize(okunan);
+    c.metin = std::move(metin);
+    return c;
+}
+
+std::string ayar_dosyasini_guncelle(const fs::path& dosya, std::size_t sinir,
+                                    const std::function<std::optional<std::string>(const DosyaIcerigi&)>& yeni_metin) {
+    const fs::path klasor = dosya.parent_path();
+    std::error_code h;
+    fs::create_directories(klasor, h);
+    if (h) return "klasör oluşturulamadı: " + neden(static_cast<DWORD>(h.value()));
+    // One writer among this user's copies of the game at a time; the mutex goes with the
+    // process however it ends.
+    Tutamak kilit(CreateMutexW(nullptr, FALSE, L"Local\\velkaran-ayarlar"));
+    bool tutuldu = false;
+    if (kilit.gecerli()) {
+        const DWORD s = WaitForSingleObject(kilit.h, KILIT_MS);
+        if (s == WAIT_TIMEOUT) return "dosya başka bir Velkaran'da kilitli kaldı";
+        tutuldu = s == WAIT_OBJECT_0 || s == WAIT_ABANDONED;
+    }
+    struct Birak {
+        HANDLE h;
+        bool tutuldu;
+        ~Birak() {
+            if (tutuldu) ReleaseMutex(h);
+        }
+    } birak{kilit.h, tutuldu};
+
+    const DosyaIcerigi simdiki = ayar_dosyasini_oku(dosya, sinir);
+    if (!simdiki.hata.empty()) return simdiki.hata;
+    const std::optional<std::string> metin = yeni_metin(simdiki);
+    if (!metin) return {};
+
+    // CREATE_NEW is exclusive: a name someone planted is skipped, never opened.
+    fs::path gecici;
+    HANDLE g = INVALID_HANDLE_VALUE;
+    for (unsigned deneme = 0; deneme < 100 && g == INVALID_HANDLE_VALUE; ++deneme) {
+        gecici = klasor / (L"." + dosya.filename().wstring() + L"." + std::to_wstring(GetCurrentProcessId()) + L"." +
+                           std::to_wstring(GetTickCount() + deneme) + L".yeni");
+        g = CreateFileW(gecici.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (g == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS)
+            return "geçici dosya oluşturulamadı: " + neden(GetLastError());
+    }
+    if (g == INVALID_HANDLE_VALUE) return "geçici dosya oluşturulamadı";
+    DWORD yazilan = 0;
+    const bool tamam = WriteFile(g, metin->data(), static_cast<DWORD>(metin->size()), &yazilan, nullptr) &&
+                       yazilan == metin->size() && FlushFileBuffers(g);
+    const DWORD e = GetLastError();
+    CloseHandle(g);
+    if (!tamam) {
+        DeleteFileW(gecici.c_str());
+        return "yazılamadı: " + neden(e);
+    }
+    if (!MoveFileExW(gecici.c_str(), dosya.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD m = GetLastError();
+        DeleteFileW(gecici.c_str());
+        return "yerine konamadı: " + neden(m);
+    }
+    return {};
+}
