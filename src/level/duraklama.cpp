@@ -57,10 +57,12 @@ void duraklama_ciz(Ekran& e) {
     const Boyut ayar = e.yazi_boyutu(DURAKLAMA_AYAR_IPUCU, HUD_YAZI_BOYUTU);
     const int orta_x = taban_bol(GENISLIK, 2);
     const int g = std::max({baslik.g, ipucu.g, ayar.g});
-    const int h = baslik.h + ipucu.h + ayar.h;
+    // The title and the way back stand where they always stood; the settings hint is a line
+    // added below them, and the box grows down to hold it.
+    const int h = baslik.h + ipucu.h;
     const int ust = taban_bol(YUKSEKLIK, 2) - h / 2;
     e.dikdortgen(SIYAH, orta_x - g / 2 - DURAKLAMA_KUTU_PAYI, ust - DURAKLAMA_KUTU_PAYI, g + 2 * DURAKLAMA_KUTU_PAYI,
-                 h + 2 * DURAKLAMA_KUTU_PAYI);
+                 h + ayar.h + 2 * DURAKLAMA_KUTU_PAYI);
     e.yazi(DURAKLAMA_BASLIGI, HUD_AFIS_BOYUTU, BEYAZ, orta_x - baslik.g / 2, ust);
     e.yazi(ipucu_metni, HUD_YAZI_BOYUTU, BEYAZ, orta_x - ipucu.g / 2, ust + baslik.h);
     e.yazi(DURAKLAMA_AYAR_IPUCU, HUD_YAZI_BOYUTU, BEYAZ, orta_x - ayar.g / 2, ust + baslik.h + ipucu.h);

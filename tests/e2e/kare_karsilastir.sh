@@ -57,8 +57,9 @@ for kayit in "$@"; do
             done
             alan=$(compare -metric AE "$OTURUM_DIZINI/$ad-$k-eski.png" \
                        "$OTURUM_DIZINI/$ad-$k-yeni.png" null: 2>&1 >/dev/null | head -1)
-            kutu=$(convert "$OTURUM_DIZINI/$ad-$k-eski.png" "$OTURUM_DIZINI/$ad-$k-yeni.png" \
-                       -compose difference -composite -threshold 0 -trim -format '%wx%h+%X+%Y' info: 2>/dev/null)
+            kutu=$(compare -metric AE "$OTURUM_DIZINI/$ad-$k-eski.png" "$OTURUM_DIZINI/$ad-$k-yeni.png" \
+                       -compose src -highlight-color white -lowlight-color black png:- 2>/dev/null |
+                   convert - -format '%@' info: 2>/dev/null)
             echo "   kare $k: $alan piksel farklı, farkın kutusu $kutu ($OTURUM_DIZINI/$ad-$k-{eski,yeni}.png)"
         done
     fi

@@ -167,7 +167,9 @@ TEST_F(DuraklamaTest, ThePauseBoxSitsCentredOverTheLastPlayFrame) {
     const Boyut ayar = e.yazi_boyutu(DURAKLAMA_AYAR_IPUCU, HUD_YAZI_BOYUTU);
     const int g = std::max({baslik.g, ipucu.g, ayar.g}) + 2 * DURAKLAMA_KUTU_PAYI;
     const int h = baslik.h + ipucu.h + ayar.h + 2 * DURAKLAMA_KUTU_PAYI;
-    const int sol = 600 - g / 2, ust = 300 - h / 2;
+    // The two lines the box always had are centred where they always were; the settings
+    // hint hangs below them.
+    const int sol = 600 - g / 2, ust = 300 - (baslik.h + ipucu.h) / 2 - DURAKLAMA_KUTU_PAYI;
     // Inside the box: black at its corners, white text on both lines.
     EXPECT_EQ(e.piksel(sol, ust), SIYAH);
     EXPECT_EQ(e.piksel(sol + g - 1, ust + h - 1), SIYAH);
