@@ -182,7 +182,16 @@ void SesMotoru::kuyruga_al(Ses& s) {
 }
 
 void SesMotoru::bitti(Ses& s, int yer) {
-    if (yer >= 0) biten_[static_cast<std::size_t>(yer)].store(s.nesil, std::memory_order_release);
+    if (yer >= 0) {
+        // The game may already have marked a newer voice at this place as ended (durdur)
+        // while this older one ran out: the older one must not bring back a voice that is
+        // stopped, so the mark only moves forward.
+        std::atomic<std::uint32_t>& b = biten_[static_cast<std::size_t>(yer)];
+        std::uint32_t simdiki = b.load(std::memory_order_relaxed);
+        while (static_cast<std::int32_t>(s.nesil - simdiki) > 0 &&
+               !b.compare_exchange_weak(simdiki, s.nesil, std::memory_order_release, std::memory_order_relaxed)) {
+        }
+    }
     s = Ses{};
 }
 
