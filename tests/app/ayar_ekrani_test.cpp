@@ -115,7 +115,7 @@ TEST_F(AyarEkraniTest, MouseWheelAndLeaving) {
     EXPECT_EQ(ekran.olaylar({kapat}), std::optional<bool>(false));
 }
 
-TEST_F(AyarEkraniTest, ATheTitleAndThePauseBoxOpenItAndThePauseStays) {
+TEST_F(AyarEkraniTest, TheTitleAndThePauseBoxOpenItAndThePauseStays) {
     int acildi = 0;
     t.ortam().ayarlar = [&] {
         ++acildi;
