@@ -95,19 +95,16 @@ void SesMotoru::hepsini_durdur() {
     komut_gonder(k);
 }
 
-void SesMotoru::efekt_kazanci(float d) {
+void SesMotoru::kazanc_gonder(Komut::Tur tur, float d) {
     Komut k;
-    k.tur = Komut::efekt;
+    k.tur = tur;
     k.deger = std::clamp(d, 0.0f, 1.0f);
     komut_gonder(k);
 }
 
-void SesMotoru::muzik_kazanci(float d) {
-    Komut k;
-    k.tur = Komut::muzik;
-    k.deger = std::clamp(d, 0.0f, 1.0f);
-    komut_gonder(k);
-}
+void SesMotoru::efekt_kazanci(float d) { kazanc_gonder(Komut::efekt, d); }
+
+void SesMotoru::muzik_kazanci(float d) { kazanc_gonder(Komut::muzik, d); }
 
 void SesMotoru::bastir(std::uint32_t ornek) {
     Komut k;
@@ -125,26 +122,19 @@ void SesMotoru::parca(std::unique_ptr<MuzikSentezi> sentez, const void* kimlik) 
     komut_gonder(k);
 }
 
-void SesMotoru::boss_katmani(bool acik) {
+// The on/off commands carry their value in `dongu`.
+void SesMotoru::acik_gonder(Komut::Tur tur, bool acik) {
     Komut k;
-    k.tur = Komut::katman;
+    k.tur = tur;
     k.dongu = acik;
     komut_gonder(k);
 }
 
-void SesMotoru::disaridan_muzik(bool acik) {
-    Komut k;
-    k.tur = Komut::disaridan;
-    k.dongu = acik;
-    komut_gonder(k);
-}
+void SesMotoru::boss_katmani(bool acik) { acik_gonder(Komut::katman, acik); }
 
-void SesMotoru::muzik_bekle(bool bekle) {
-    Komut k;
-    k.tur = Komut::bekle;
-    k.dongu = bekle;
-    komut_gonder(k);
-}
+void SesMotoru::disaridan_muzik(bool acik) { acik_gonder(Komut::disaridan, acik); }
+
+void SesMotoru::muzik_bekle(bool bekle) { acik_gonder(Komut::bekle, bekle); }
 
 void SesMotoru::topla() {
     std::uint32_t o = cop_oku_.load(std::memory_order_relaxed);
