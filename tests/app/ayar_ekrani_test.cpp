@@ -10,12 +10,7 @@
 
 namespace {
 
-SDL_Event tus(SDL_Keycode k) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = k;
-    return e;
-}
+SDL_Event tus(SDL_Keycode k) { return klavye_olayi(SDL_KEYDOWN, k); }
 SDL_Event tikla(int x, int y) {
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
