@@ -10,12 +10,7 @@
 
 namespace {
 
-SDL_Event tus(SDL_Keycode k) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = k;
-    return e;
-}
+SDL_Event tus(SDL_Keycode k) { return klavye_olayi(SDL_KEYDOWN, k); }
 SDL_Event tikla(int x, int y) {
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
@@ -115,7 +110,7 @@ TEST_F(AyarEkraniTest, MouseWheelAndLeaving) {
     EXPECT_EQ(ekran.olaylar({kapat}), std::optional<bool>(false));
 }
 
-TEST_F(AyarEkraniTest, ATheTitleAndThePauseBoxOpenItAndThePauseStays) {
+TEST_F(AyarEkraniTest, TheTitleAndThePauseBoxOpenItAndThePauseStays) {
     int acildi = 0;
     t.ortam().ayarlar = [&] {
         ++acildi;

@@ -159,13 +159,16 @@ TEST(SesMotoru, ANewPieceComesInOnTheBarLine) {
     EXPECT_LT(tepe(v, cizgi + 2 * 13000, cizgi + 2 * 14000), 50);
     const std::vector<std::int16_t> nota(v.begin(), v.begin() + static_cast<long>(cizgi));
     EXPECT_LE(en_buyuk_sicrama(v), en_buyuk_sicrama(nota));
-    // The same piece asked for again plays on rather than starting over.
+    // The same piece asked for again (after a stop in the same frame, as a level started
+    // over asks) plays on rather than starting over. The piece is known by its name alone:
+    // the one handed in the second time is made silent, so only the one playing on sounds
+    // past the bar line where a change would have come in.
     SesMotoru n;
     n.parca(std::make_unique<MuzikSentezi>(a), &a);
     isle(n, 44100);
     n.parca(nullptr, nullptr);
-    n.parca(std::make_unique<MuzikSentezi>(a), &a);
-    const auto w = isle(n, 44100 / 2);
+    n.parca(std::make_unique<MuzikSentezi>(sus), &a);
+    const auto w = isle(n, 44100 * 3 / 2);  // to 2.5 s: past the bar line at 2 s and its fade
     EXPECT_GT(tepe(w, w.size() - 4410), 2000) << "a level started over keeps its music";
 }
 

@@ -118,11 +118,7 @@ TEST(TusBaglari, GivingAKeyAwaySwapsAndOnlyChangesAreWritten) {
 }
 
 SDL_Event tus(Uint32 tur, SDL_Keycode t, Uint32 isaret = 0) {
-    SDL_Event e{};
-    e.type = tur;
-    e.key.state = tur == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = t;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(t);
+    SDL_Event e = klavye_olayi(tur, t);
     e.key.keysym.unused = isaret;
     return e;
 }

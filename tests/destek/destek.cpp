@@ -70,14 +70,19 @@ void olaylari_temizle() {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
-namespace {
-void tus_olayi(Uint32 tur, SDL_Keycode tus, Uint16 mod) {
+SDL_Event klavye_olayi(Uint32 tur, SDL_Keycode tus, Uint16 mod) {
     SDL_Event e{};
     e.type = tur;
     e.key.state = tur == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = tus;
     e.key.keysym.scancode = SDL_GetScancodeFromKey(tus);
     e.key.keysym.mod = mod;
+    return e;
+}
+
+namespace {
+void tus_olayi(Uint32 tur, SDL_Keycode tus, Uint16 mod) {
+    SDL_Event e = klavye_olayi(tur, tus, mod);
     SDL_PushEvent(&e);
 }
 }  // namespace

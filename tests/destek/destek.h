@@ -82,6 +82,10 @@ private:
     std::unique_ptr<Ortam> ortam_;
 };
 
+// A key event as the platform delivers one: pressed or released, the key, its scancode and
+// the modifiers held.
+SDL_Event klavye_olayi(Uint32 tur, SDL_Keycode tus, Uint16 mod = KMOD_NONE);
+
 // Real SDL events, pushed to the queue as the platform would deliver them.
 void olaylari_temizle();
 void tus_bas(SDL_Keycode tus, Uint16 mod = KMOD_NONE);

@@ -52,10 +52,7 @@ tuslar_uyar() {  # recording, expected presses
 }
 
 baslat() {  # recording, then options
-    local kayit="$1"; shift
-    SDL_AUDIODRIVER=dummy "$IKILI" --record "$kayit" "$@" >"$D/cikti" 2>"$D/hata" &
-    OYUN_PID=$!
-    pencere_bekle "$SURE" || basarisiz "pencere açılmadı"
+    oyun_ac --record "$@"
     bekle "başlık ekranı" baslik
 }
 

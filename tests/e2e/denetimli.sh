@@ -28,12 +28,8 @@ x_baslat 1280 720 || basarisiz "X oturumu kurulamadı"
 D="$OTURUM_DIZINI"
 
 echo "== title, level 1, ESC to the title, ESC out"
-SDL_AUDIODRIVER=dummy "$IKILI" >"$D/cikti" 2>"$D/hata" &
-OYUN_PID=$!
-pencere_bekle "$SURE" || basarisiz "pencere açılmadı"
-bekle "başlık ekranı" renkler_uyar 5 5 "$GOK" 5 505 "$GOK"
-tus Return
-bekle "bölüm 1" renkler_uyar 5 505 "$SERIT"
+oyun_ac
+bolum_1e_gir
 tus j
 tus Escape
 bekle "başlık ekranı" renkler_uyar 5 5 "$GOK"
@@ -41,18 +37,6 @@ tus Escape
 temiz_bitti "$SURE" || basarisiz "yürüyüş: $NEDEN"
 
 echo "== a run recorded and ended with SIGINT in level 1, then replayed"
-SDL_AUDIODRIVER=dummy "$IKILI" --record "$D/oyun.kayit" >"$D/cikti" 2>"$D/hata" &
-OYUN_PID=$!
-pencere_bekle "$SURE" || basarisiz "pencere açılmadı"
-bekle "başlık ekranı" renkler_uyar 5 5 "$GOK" 5 505 "$GOK"
-tus Return
-bekle "bölüm 1" renkler_uyar 5 505 "$SERIT"
-tus_bas Right; sleep 0.5; tus_birak Right
-kill -INT "$OYUN_PID"
-temiz_bitti "$SURE" || basarisiz "SIGINT: $NEDEN"
-SDL_AUDIODRIVER=dummy "$IKILI" --replay "$D/oyun.kayit" >"$D/cikti" 2>"$D/hata" &
-OYUN_PID=$!
-pencere_bekle "$SURE" || basarisiz "oynatmada pencere açılmadı"
-temiz_bitti "$SURE" || basarisiz "oynatma: $NEDEN"
+sigint_kaydi "$D/oyun.kayit" Right
 
 printf '\ndenetimli: tamam\n'

@@ -61,12 +61,8 @@ x_baslat 1920 1080 || basarisiz "X oturumu kurulamadı"
 
 echo "== a run recorded: level 1 won with the bomb, a question, level 2, walking, F11"
 KAYIT="$D/oyun.kayit"
-SDL_AUDIODRIVER=dummy "$IKILI" --record "$KAYIT" >"$D/cikti" 2>"$D/hata" &
-OYUN_PID=$!
-pencere_bekle "$SURE" || basarisiz "pencere açılmadı"
-bekle "başlık ekranı" renkler_uyar 5 5 "$GOK" 5 505 "$GOK"
-tus Return
-bekle "bölüm 1" renkler_uyar 5 505 "$SERIT"
+oyun_ac --record "$KAYIT"
+bolum_1e_gir
 tus_bas Right; sleep 0.3; tus_birak Right
 tus j
 tus d
@@ -90,17 +86,13 @@ temiz_bitti "$SURE" || basarisiz "kayıt: $NEDEN"
 echo "   $(stat -c %s "$KAYIT") bayt"
 
 echo "== the run replayed: to its end, on the recorded track"
-SDL_AUDIODRIVER=dummy "$IKILI" --replay "$KAYIT" >"$D/cikti" 2>"$D/hata" &
-OYUN_PID=$!
-pencere_bekle "$SURE" || basarisiz "oynatmada pencere açılmadı"
+oyun_ac --replay "$KAYIT"
 temiz_bitti "$SURE" || basarisiz "oynatma: $NEDEN"
 
 echo "== ESC during a replay leaves it"
 # The recording's own ESCs come later than this one: the replay stops at the first frame
 # after it, long before the recorded run would have ended.
-SDL_AUDIODRIVER=dummy "$IKILI" --replay "$KAYIT" >"$D/cikti" 2>"$D/hata" &
-OYUN_PID=$!
-pencere_bekle "$SURE" || basarisiz "oynatmada pencere açılmadı"
+oyun_ac --replay "$KAYIT"
 bekle "bölüm 1 oynatılıyor" renkler_uyar 5 505 "$SERIT"
 tus Escape
 temiz_bitti "$SURE" || basarisiz "oynatmada ESC: $NEDEN"
@@ -115,18 +107,12 @@ kod=$?
 
 echo "== a recording killed with SIGKILL in level 1 replays to its last whole batch"
 KESIK="$D/kesik.kayit"
-SDL_AUDIODRIVER=dummy "$IKILI" --record "$KESIK" >"$D/cikti" 2>"$D/hata" &
-OYUN_PID=$!
-pencere_bekle "$SURE" || basarisiz "pencere açılmadı"
-bekle "başlık ekranı" renkler_uyar 5 5 "$GOK" 5 505 "$GOK"
-tus Return
-bekle "bölüm 1" renkler_uyar 5 505 "$SERIT"
+oyun_ac --record "$KESIK"
+bolum_1e_gir
 tus_bas Right; sleep 1.5; tus_birak Right
 kill -KILL "$OYUN_PID"; wait "$OYUN_PID" 2>/dev/null; OYUN_PID=""
 echo "   $(stat -c %s "$KESIK") bayt kaldı"
-SDL_AUDIODRIVER=dummy "$IKILI" --replay "$KESIK" >"$D/cikti" 2>"$D/hata" &
-OYUN_PID=$!
-pencere_bekle "$SURE" || basarisiz "kesik kayıtta pencere açılmadı"
+oyun_ac --replay "$KESIK"
 # Walking right into level 1 is in the file: the replay shows the level before it stops.
 bekle "bölüm 1 oynatılıyor" renkler_uyar 5 505 "$SERIT"
 oyun_bitisini_bekle "$SURE" || basarisiz "kesik kaydın oynatması bitmedi"
@@ -136,18 +122,6 @@ oyun_bitisini_bekle "$SURE" || basarisiz "kesik kaydın oynatması bitmedi"
 echo "   $(cat "$D/hata")"
 
 echo "== Ctrl+C (SIGINT) in level 1 ends the run cleanly and the recording is whole"
-SDL_AUDIODRIVER=dummy "$IKILI" --record "$KESIK" >"$D/cikti" 2>"$D/hata" &
-OYUN_PID=$!
-pencere_bekle "$SURE" || basarisiz "pencere açılmadı"
-bekle "başlık ekranı" renkler_uyar 5 5 "$GOK" 5 505 "$GOK"
-tus Return
-bekle "bölüm 1" renkler_uyar 5 505 "$SERIT"
-tus_bas Left; sleep 0.5; tus_birak Left
-kill -INT "$OYUN_PID"
-temiz_bitti "$SURE" || basarisiz "SIGINT: $NEDEN"
-SDL_AUDIODRIVER=dummy "$IKILI" --replay "$KESIK" >"$D/cikti" 2>"$D/hata" &
-OYUN_PID=$!
-pencere_bekle "$SURE" || basarisiz "SIGINT kaydında pencere açılmadı"
-temiz_bitti "$SURE" || basarisiz "SIGINT kaydının oynatması: $NEDEN"
+sigint_kaydi "$KESIK" Left
 
 printf '\nkayıt: tamam\n'

@@ -219,9 +219,7 @@ sleep 0.3
 tus Escape
 bekle "başlık ekranı" renkler_uyar 5 505 "$GOK"
 tus Escape
-temiz_bitti() { oyun_bitisini_bekle "$SURE" && [ "$OYUN_KODU" -eq 0 ]; }
-temiz_bitti || basarisiz "oyun temiz bitmedi: $(head -c 300 "$OTURUM_DIZINI/hata")"
-[ -s "$OTURUM_DIZINI/hata" ] && basarisiz "stderr boş değil: $(head -c 300 "$OTURUM_DIZINI/hata")"
+temiz_bitti "$SURE" || basarisiz "oyun temiz bitmedi: $NEDEN"
 grep -qx "tam_ekran=1" "$AYAR" || basarisiz "tam ekran saklanmadı: $(cat "$AYAR")"
 grep -qx "muzik=0" "$AYAR" || basarisiz "müzik düzeyi saklanmadı: $(cat "$AYAR")"
 m=$(en_buyuk 0 "$(konum)"); echo "   ilk oturumun en yüksek örneği: $m"
@@ -233,7 +231,7 @@ baslat 2
 sleep 0.5; dinle 1
 m=$(en_buyuk "$A" "$B"); [ "$m" -eq 0 ] || basarisiz "saklanan müzik düzeyi (0) uygulanmadı (tepe $m)"
 tus Escape
-temiz_bitti || basarisiz "ikinci oturum temiz bitmedi"
+temiz_bitti "$SURE" || basarisiz "ikinci oturum temiz bitmedi: $NEDEN"
 [ "$(cat "$AYAR")" = "$ONCEKI" ] || basarisiz "hiçbir şey değişmeden ayar dosyası yazıldı"
 
 echo "== a damaged settings file: defaults and one line"

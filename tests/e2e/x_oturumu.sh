@@ -92,6 +92,16 @@ oyun_baslat() {
     pencere_bekle 20
 }
 
+# oyun_ac options...: starts the caller's game ($IKILI), silent, with the options, its
+# stdout and stderr in $OTURUM_DIZINI/cikti and hata (where temiz_bitti looks), and waits
+# for its window for at most SURE seconds. The caller defines basarisiz, as for bekle.
+oyun_ac() {
+    SDL_AUDIODRIVER=dummy "$IKILI" "$@" >"$OTURUM_DIZINI/cikti" 2>"$OTURUM_DIZINI/hata" &
+    OYUN_PID=$!
+    pencere_bekle "${SURE:-20}" 2>/dev/null ||
+        basarisiz "pencere açılmadı (${*:-seçeneksiz}): $(head -c 400 "$OTURUM_DIZINI/hata")"
+}
+
 pencere_bekle() {
     local son=$(( $(simdi_ms) + ${1:-20} * 1000 ))
     PENCERE=""
@@ -121,6 +131,13 @@ bekle() {
         [ "$(simdi_ms)" -gt "$son" ] && basarisiz "$ne ${SURE:-20} s içinde görülmedi"
         sleep 0.05
     done
+}
+
+# From the title into level 1 with Return.
+bolum_1e_gir() {
+    bekle "başlık ekranı" renkler_uyar 5 5 "$GOK" 5 505 "$GOK"
+    tus Return
+    bekle "bölüm 1" renkler_uyar 5 505 "$SERIT"
 }
 
 # Keys go to the focused window: `xdotool key --window` sends synthetic events that SDL
@@ -193,4 +210,17 @@ temiz_bitti() {
     [ "$OYUN_KODU" -eq 0 ] || { NEDEN="çıkış kodu $OYUN_KODU; stderr: $(head -c 400 "$OTURUM_DIZINI/hata")"; return 1; }
     [ -s "$OTURUM_DIZINI/hata" ] && { NEDEN="stderr boş değil: $(head -c 400 "$OTURUM_DIZINI/hata")"; return 1; }
     return 0
+}
+
+# sigint_kaydi FILE KEY: a run recorded into FILE, walking with KEY in level 1, ended there
+# with Ctrl+C (SIGINT), then replayed. Each ends with status 0 and nothing on stderr: the
+# signal ends the run as a close would, and the recording is whole.
+sigint_kaydi() {
+    oyun_ac --record "$1"
+    bolum_1e_gir
+    tus_bas "$2"; sleep 0.5; tus_birak "$2"
+    kill -INT "$OYUN_PID"
+    temiz_bitti "${SURE:-20}" || basarisiz "SIGINT: $NEDEN"
+    oyun_ac --replay "$1"
+    temiz_bitti "${SURE:-20}" || basarisiz "SIGINT kaydının oynatması: $NEDEN"
 }

@@ -5,5 +5,5 @@
 
 #include <string>
 
-// `satir` without the program's name; hata_kutusu_<platform>.cpp.
+// `satir` without the program's name; app/platform/<platform>/hata_kutusu.cpp.
 void baslatma_hatasi(const std::string& satir);

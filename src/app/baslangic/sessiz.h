@@ -7,6 +7,6 @@
 // Once, before the audio starts; later calls do nothing.
 void kutuphane_mesajlarini_sustur();
 
-// What this platform's own libraries need besides SDL's log (sessiz_<platform>.cpp); called
-// once, by the above.
+// What this platform's own libraries need besides SDL's log
+// (app/platform/<platform>/sessiz.cpp); called once, by the above.
 void platform_kutuphanelerini_sustur();

@@ -7,7 +7,7 @@
 
 #include "gfx/ortam.h"
 
-// Installs this platform's handlers (sinyal_<platform>.cpp). A second request while the
+// Installs this platform's handlers (app/platform/<platform>/sinyal.cpp). A second request while the
 // first is still being handled stops the program at once.
 void durdurma_isteklerini_yakala();
 // A request came.

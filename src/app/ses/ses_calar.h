@@ -1,4 +1,4 @@
-// The effects on the voices of our own mix (app/ses_motoru.h): each cue's samples made by
+// The effects on the voices of our own mix (app/ses/ses_motoru.h): each cue's samples made by
 // the synthesiser on first use (or ahead of it while a screen waits), the voices shared
 // out by priority only when every one is busy, repeats merged, loops kept in step with
 // what play reports, and the music ducked under the big moments. Loudness never turns a

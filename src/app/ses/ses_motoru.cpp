@@ -95,19 +95,16 @@ void SesMotoru::hepsini_durdur() {
     komut_gonder(k);
 }
 
-void SesMotoru::efekt_kazanci(float d) {
+void SesMotoru::kazanc_gonder(Komut::Tur tur, float d) {
     Komut k;
-    k.tur = Komut::efekt;
+    k.tur = tur;
     k.deger = std::clamp(d, 0.0f, 1.0f);
     komut_gonder(k);
 }
 
-void SesMotoru::muzik_kazanci(float d) {
-    Komut k;
-    k.tur = Komut::muzik;
-    k.deger = std::clamp(d, 0.0f, 1.0f);
-    komut_gonder(k);
-}
+void SesMotoru::efekt_kazanci(float d) { kazanc_gonder(Komut::efekt, d); }
+
+void SesMotoru::muzik_kazanci(float d) { kazanc_gonder(Komut::muzik, d); }
 
 void SesMotoru::bastir(std::uint32_t ornek) {
     Komut k;
@@ -125,26 +122,19 @@ void SesMotoru::parca(std::unique_ptr<MuzikSentezi> sentez, const void* kimlik) 
     komut_gonder(k);
 }
 
-void SesMotoru::boss_katmani(bool acik) {
+// The on/off commands carry their value in `dongu`.
+void SesMotoru::acik_gonder(Komut::Tur tur, bool acik) {
     Komut k;
-    k.tur = Komut::katman;
+    k.tur = tur;
     k.dongu = acik;
     komut_gonder(k);
 }
 
-void SesMotoru::disaridan_muzik(bool acik) {
-    Komut k;
-    k.tur = Komut::disaridan;
-    k.dongu = acik;
-    komut_gonder(k);
-}
+void SesMotoru::boss_katmani(bool acik) { acik_gonder(Komut::katman, acik); }
 
-void SesMotoru::muzik_bekle(bool bekle) {
-    Komut k;
-    k.tur = Komut::bekle;
-    k.dongu = bekle;
-    komut_gonder(k);
-}
+void SesMotoru::disaridan_muzik(bool acik) { acik_gonder(Komut::disaridan, acik); }
+
+void SesMotoru::muzik_bekle(bool bekle) { acik_gonder(Komut::bekle, bekle); }
 
 void SesMotoru::topla() {
     std::uint32_t o = cop_oku_.load(std::memory_order_relaxed);
@@ -182,7 +172,16 @@ void SesMotoru::kuyruga_al(Ses& s) {
 }
 
 void SesMotoru::bitti(Ses& s, int yer) {
-    if (yer >= 0) biten_[static_cast<std::size_t>(yer)].store(s.nesil, std::memory_order_release);
+    if (yer >= 0) {
+        // The game may already have marked a newer voice at this place as ended (durdur)
+        // while this older one ran out: the older one must not bring back a voice that is
+        // stopped, so the mark only moves forward.
+        std::atomic<std::uint32_t>& b = biten_[static_cast<std::size_t>(yer)];
+        std::uint32_t simdiki = b.load(std::memory_order_relaxed);
+        while (static_cast<std::int32_t>(s.nesil - simdiki) > 0 &&
+               !b.compare_exchange_weak(simdiki, s.nesil, std::memory_order_release, std::memory_order_relaxed)) {
+        }
+    }
     s = Ses{};
 }
 

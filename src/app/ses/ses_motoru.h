@@ -121,6 +121,8 @@ private:
     };
 
     void komut_gonder(const Komut& k);
+    void kazanc_gonder(Komut::Tur tur, float d);
+    void acik_gonder(Komut::Tur tur, bool acik);
     void komutlari_al();
     void kuyruga_al(Ses& s);
     void bitti(Ses& s, int yer);
