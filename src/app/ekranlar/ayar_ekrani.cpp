@@ -2,6 +2,7 @@
 #include "app/ekranlar/ayar_ekrani.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 constexpr int BASLIK_Y = 40;
@@ -250,7 +251,8 @@ bool AyarEkrani::fare(int x, int y) {
         const SDL_Keycode azalt = s == MUZIK ? TUS_MUZIK_AZALT : TUS_EFEKT_AZALT;
         // A click on the lit first bar turns it off: the way to silence from the mouse.
         const int istenen = hedef == deger() && hedef == 1 ? 0 : hedef;
-        while (deger() != istenen) b_.ses.tus_gibi(deger() < istenen ? artir : azalt);
+        // All the steps at once: one write of the settings, not one a step.
+        b_.ses.tus_gibi(deger() < istenen ? artir : azalt, std::abs(istenen - deger()));
         return false;
     }
     if (eylem_satiri(s)) sutun_ = x >= dugme_x() - 20 ? 1 : 0;

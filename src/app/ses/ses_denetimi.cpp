@@ -147,8 +147,10 @@ void SesDenetimi::isle(const std::vector<SDL_Event>& parti, std::size_t bas) {
     if (ekran_) ekran_->goster();
 }
 
-void SesDenetimi::tus_gibi(SDL_Keycode tus) {
-    if (!degistir(tus)) return;
+void SesDenetimi::tus_gibi(SDL_Keycode tus, int kez) {
+    bool degisti = false;
+    for (int i = 0; i < kez; ++i) degisti = degistir(tus) || degisti;
+    if (!degisti) return;
     uygula();
     kaydet();
 }

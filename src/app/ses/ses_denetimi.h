@@ -80,9 +80,9 @@ public:
     // After each F11: full screen is remembered too.
     void tam_ekran_degisti(bool tam);
 
-    // What pressing `tus` (one of the keys above) does, applied and saved, without the
-    // indicator: the settings screen shows the volumes itself.
-    void tus_gibi(SDL_Keycode tus);
+    // What pressing `tus` (one of the keys above) `kez` times does, applied and saved once,
+    // without the indicator: the settings screen shows the volumes itself.
+    void tus_gibi(SDL_Keycode tus, int kez = 1);
     // The bindings' lines changed: saved as the volumes are.
     void baglar_degisti(const std::map<std::string, std::string>& tuslar,
                         const std::map<std::string, std::string>& dugmeler);

@@ -1,7 +1,9 @@
 // The settings file on Windows: the same rules as elsewhere, in Windows' own calls.
 #include <windows.h>
 
+#include <cerrno>
 #include <string>
+#include <system_error>
 
 #include "app/ayarlar/ayar_dosyasi.h"
 
@@ -23,6 +25,22 @@ std::string neden(DWORD e) {
         case ERROR_LOCK_VIOLATION: return "dosya başka bir programda açık";
         case ERROR_FILENAME_EXCED_RANGE: return "yol çok uzun";
         default: return "Windows hatası " + std::to_string(e);
+    }
+}
+
+// The standard library reports a folder it could not make either as a Windows error or as
+// an errno value, depending on the call that failed inside it.
+std::string neden(const std::error_code& h) {
+    if (h.category() == std::system_category()) return neden(static_cast<DWORD>(h.value()));
+    switch (h.value()) {
+        case ENOSPC: return "disk dolu";
+        case EACCES:
+        case EPERM: return "izin yok";
+        case EROFS: return "disk yazmaya kapalı";
+        case ENOTDIR:
+        case EEXIST: return "yolda klasör yerine bir dosya var";
+        case ENAMETOOLONG: return "yol çok uzun";
+        default: return "hata " + std::to_string(h.value());
     }
 }
 
@@ -91,7 +109,7 @@ std::string ayar_dosyasini_guncelle(const fs::path& dosya, std::size_t sinir,
     const fs::path klasor = dosya.parent_path();
     std::error_code h;
     fs::create_directories(klasor, h);
-    if (h) return "klasör oluşturulamadı: " + neden(static_cast<DWORD>(h.value()));
+    if (h) return "klasör oluşturulamadı: " + neden(h);
     // One writer among this user's copies of the game at a time; the mutex goes with the
     // process however it ends.
     Tutamak kilit(CreateMutexW(nullptr, FALSE, L"Local\\velkaran-ayarlar"));
