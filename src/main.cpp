@@ -19,6 +19,7 @@
 #include "app/platform.h"
 #include "app/ses_calar.h"
 #include "app/ses_denetimi.h"
+#include "app/tarayici.h"
 #include "level/seviye.h"
 #include "quiz/soru_ekrani.h"
 #include "quiz/soru_havuzu.h"
@@ -107,7 +108,9 @@ int main(int argc, char** argv) {
         KumandaGirdi kumanda(sdl_girdi);
 
         std::function<void()> tam_ekran_gec = [&] { pencere.tam_ekran_toggle(ekran); };
-        std::function<Tuslar()> tuslar = [&] { return tuslari_birlestir(basili_oklar(), kumanda.oklar()); };
+        std::function<Tuslar()> tuslar = [&] {
+            return tuslari_birlestir(tuslari_birlestir(basili_oklar(), kumanda.oklar()), dokunma_oklari());
+        };
         Girdi* girdi = &kumanda;
         bool tam_ekran_basla = tam_ekranda_basla;
         if (oynatilacak) {
@@ -154,6 +157,7 @@ int main(int argc, char** argv) {
         ortam.soru_sor = [&] { return soruyu_sor(ortam); };
         ortam.ses = &ses;
         kumanda.sahne_bagla(ortam.sahne);
+        sayfaya_bagla(ortam);
         if (tam_ekran_basla) ortam.tam_ekran_toggle();
         baslangic = false;
         ana_dongu(ortam, ana_oyun);

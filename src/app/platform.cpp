@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "app/sessiz.h"
+#include "app/tarayici.h"
 #include "ses/muzik_sentezi.h"
 #include "ses/sentez.h"
 
@@ -59,7 +60,7 @@ SdlMuzik::SdlMuzik() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     Mix_Init(MIX_INIT_MP3);
     // Exactly the synthesiser's format: whatever the device wants, SDL converts.
-    acik_ = Mix_OpenAudioDevice(ORNEK_HIZI, AUDIO_S16SYS, 2, 2048, nullptr, 0) == 0;
+    acik_ = Mix_OpenAudioDevice(ORNEK_HIZI, AUDIO_S16SYS, 2, ses_tamponu_ornek(), nullptr, 0) == 0;
 }
 
 SdlMuzik::~SdlMuzik() {
@@ -184,6 +185,8 @@ void boyutu_bekle(SDL_Window* p, int g, int h) {
 }  // namespace
 
 void Pencere::tam_ekran_toggle(Ekran& ekran) {
+    // Laid out for a screen it never got, the game would be cropped in its window.
+    if (!tam_ekran && !tam_ekran_girilebilir()) return;
     tam_ekran = !tam_ekran;
     if (tam_ekran) {
         SDL_DisplayMode mod;

@@ -8,6 +8,45 @@
 
 #include <algorithm>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+namespace {
+// In a page the wait hands the thread back to the browser until something can have put
+// an event into SDL's queue: an input event of the page's (SDL's own handlers run on it
+// first, the wait ends a moment later), the page's own "velkaran-olay" after its touch
+// controls pushed a key, or the time given. A controller is read by polling: with one
+// plugged in the wait looks once an animation frame, never more. SDL's own wait would
+// look every millisecond, keeping an idle title busy and the gamepads polled 250 times
+// a second.
+EM_ASYNC_JS(void, sayfa_olayi_bekle, (int ms), {
+    await new Promise((bitti) => {
+        const olaylar = ["keydown", "keyup", "mousedown", "mouseup", "mousemove", "wheel", "touchstart", "touchend",
+            "touchmove", "touchcancel", "pointerdown", "pointerup", "focus", "blur", "resize", "fullscreenchange",
+            "visibilitychange", "gamepadconnected", "gamepaddisconnected", "velkaran-olay"];
+        let zamanlayici = 0, kare = 0, bitti_mi = false;
+        const son = () => {
+            if (bitti_mi) return;
+            bitti_mi = true;
+            clearTimeout(zamanlayici);
+            if (kare) cancelAnimationFrame(kare);
+            for (const o of olaylar) window.removeEventListener(o, son, true);
+            document.removeEventListener("visibilitychange", son, true);
+            document.removeEventListener("fullscreenchange", son, true);
+            // After the event's other handlers, SDL's among them.
+            setTimeout(bitti, 0);
+        };
+        for (const o of olaylar) window.addEventListener(o, son, true);
+        document.addEventListener("visibilitychange", son, true);
+        document.addEventListener("fullscreenchange", son, true);
+        zamanlayici = setTimeout(son, ms);
+        const kumandalar = navigator.getGamepads ? navigator.getGamepads() : [];
+        if (Array.prototype.some.call(kumandalar, (k) => k)) kare = requestAnimationFrame(son);
+    });
+});
+}  // namespace
+#endif
+
 #if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 // Controllers are read by polling their devices as the queue is pumped; nothing wakes the
@@ -44,6 +83,17 @@ void SdlGirdi::topla(std::vector<SDL_Event>& parti) {
 // other thread to wake, and a connection with nothing to read is all an idle screen
 // waits on.
 void SdlGirdi::bekle(std::vector<SDL_Event>& parti, int ms) {
+#if defined(__EMSCRIPTEN__)
+    const Uint32 son = SDL_GetTicks() + static_cast<Uint32>(ms < 0 ? 0 : ms);
+    const std::size_t bas = parti.size();
+    for (;;) {
+        topla(parti);
+        if (parti.size() > bas) return;
+        const Uint32 simdi = SDL_GetTicks();
+        if (SDL_TICKS_PASSED(simdi, son)) return;
+        sayfa_olayi_bekle(static_cast<int>(son - simdi));
+    }
+#endif
     if (x_baglantisi_ < 0) {
         SDL_Event e;
         if (!SDL_WaitEventTimeout(&e, ms)) return;
