@@ -40,8 +40,9 @@ EM_ASYNC_JS(void, sayfa_olayi_bekle, (int ms), {
         document.addEventListener("visibilitychange", son, true);
         document.addEventListener("fullscreenchange", son, true);
         zamanlayici = setTimeout(son, ms);
-        const kumandalar = navigator.getGamepads ? navigator.getGamepads() : [];
-        if (Array.prototype.some.call(kumandalar, (k) => k)) kare = requestAnimationFrame(son);
+        const kumanda_var = Module.velkaranKumandaVar ? Module.velkaranKumandaVar()
+            : Array.prototype.some.call(navigator.getGamepads ? navigator.getGamepads() : [], (k) => k);
+        if (kumanda_var) kare = requestAnimationFrame(son);
     });
 });
 }  // namespace

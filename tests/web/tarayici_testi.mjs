@@ -11,10 +11,11 @@
 // the frame period in play, the file sizes. WEB_EKRAN_GORUNTUSU=file.png keeps a picture of
 // the page on its title screen.
 import { createServer } from "node:http";
-import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
 import puppeteer from "puppeteer-core";
+import { sayfaTestleri } from "./sayfa_testleri.mjs";
 
 const [klasor, ppmYolu, olcumYolu] = process.argv.slice(2);
 if (!klasor || !ppmYolu) {
@@ -30,14 +31,34 @@ const BASLIK_KIRMIZI = [139, 0, 0], SORU_ARKA = [20, 20, 30], SORU_PANEL = [40, 
 const GOVDE = [245, 245, 220], YESIL_DUGME = [50, 150, 50], ILERI_DUGME = [150, 50, 50];
 
 // ---- the folder, served as any static host would
+// (with the build's .br and .gz where the browser takes them, as the README says to), and
+// a page that frames the game as a games portal does, without the right to go full screen.
 const TURLER = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".data": "application/octet-stream" };
+  ".data": "application/octet-stream", ".webmanifest": "application/manifest+json", ".svg": "image/svg+xml",
+  ".png": "image/png" };
+const CERCEVE = '<!doctype html><title>Portal</title><iframe src="/" width="1240" height="700"></iframe>';
 const sunucu = createServer((istek, yanit) => {
   const ad = normalize(decodeURIComponent(new URL(istek.url, "http://yerel").pathname)).replace(/^(\.\.[/\\])+/, "");
+  if (ad === "/cerceve.html") {
+    yanit.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
+    yanit.end(CERCEVE);
+    return;
+  }
   const yol = join(klasor, ad.endsWith("/") ? ad + "index.html" : ad);
+  const kabul = String(istek.headers["accept-encoding"] || "");
+  const basliklar = { "Content-Type": TURLER[extname(yol)] || "application/octet-stream", "Vary": "Accept-Encoding",
+    "Cache-Control": "no-cache" };
+  let dosya = yol;
+  for (const [kodlama, uzanti] of [["br", ".br"], ["gzip", ".gz"]]) {
+    if (kabul.includes(kodlama) && existsSync(yol + uzanti)) {
+      dosya = yol + uzanti;
+      basliklar["Content-Encoding"] = kodlama;
+      break;
+    }
+  }
   try {
-    const govde = readFileSync(yol);
-    yanit.writeHead(200, { "Content-Type": TURLER[extname(yol)] || "application/octet-stream" });
+    const govde = readFileSync(dosya);
+    yanit.writeHead(200, basliklar);
     yanit.end(govde);
   } catch {
     yanit.writeHead(404);
@@ -84,13 +105,19 @@ async function basarisiz(neden) {
   await bitir(1);
 }
 
-const sayfa = await tarayici.newPage();
-sayfa.on("console", (m) => {
-  // The game's stderr reaches the console as errors (see the page's printErr).
-  if (m.type() === "error" || m.type() === "assert") hatalar.push(`${m.type()}: ${m.text()}`);
-});
-sayfa.on("pageerror", (e) => hatalar.push(`pageerror: ${e.message}`));
-sayfa.on("requestfailed", (r) => hatalar.push(`requestfailed: ${r.url()}`));
+// Every page of the test reports its console errors; the helpers below read `sayfa`, the
+// page being walked now.
+async function sayfaAc() {
+  const p = await tarayici.newPage();
+  p.on("console", (m) => {
+    // The game's stderr reaches the console as errors (see the page's printErr).
+    if (m.type() === "error" || m.type() === "assert") hatalar.push(`${m.type()}: ${m.text()}`);
+  });
+  p.on("pageerror", (e) => hatalar.push(`pageerror: ${e.message}`));
+  p.on("requestfailed", (r) => { if (!p.velkaranCevrimdisi) hatalar.push(`requestfailed: ${r.url()}`); });
+  return p;
+}
+let sayfa = await sayfaAc();
 
 // Colours at a few points of the canvas, in one go.
 async function renkler(noktalar) {
@@ -309,6 +336,14 @@ await tus("Escape");
 await bekle("\"Oyun sona erdi\" satırı", () =>
   sayfa.evaluate(() => getComputedStyle(document.getElementById("bitti")).display !== "none" &&
     getComputedStyle(document.getElementById("hata")).display === "none"));
+
+await sayfa.click("#yeniden");
+await bekle("yeniden başlatılan sayfada başlık ekranı", baslikEkrani);
+
+// ---- the rest, each on a page of its own (tests/web/sayfa_testleri.mjs)
+await sayfaTestleri({ tarayici, adres, sayfaAc, adim, bekle, basarisiz, uyku, olcum,
+  sayfayiKullan: (p) => { sayfa = p; }, ekran: { baslikEkrani, oyunEkrani, sovalyeGorunur, bolumSonuIleri, soruEkrani,
+    gecisEkrani, satirdaIlkX, renklerUyar, tuvalBoyutu }, renkler: { GOVDE, GOK } });
 
 if (hatalar.length) await basarisiz("konsolda hata");
 for (const ad of ["velkaran.js", "velkaran.wasm", "velkaran.data", "index.html"])
