@@ -58,8 +58,14 @@ void sayfaya_bagla(const Ortam& ortam) { baglanan = &ortam; }
 
 bool tam_ekran_girilebilir() { return sayfa_tam_ekran_girebilir() != 0; }
 
-// Chromium's audio runs this buffer on the page's own thread, between the game's frames:
-// 1024 samples (21 ms at the browser's 48 kHz) is the least that played without a gap
-// with the game drawing its busiest scenes on a loaded machine; 2048 doubled the delay
-// from a key to its sound.
-int ses_tamponu_ornek() { return 1024; }
+// Chromium runs the buffer's callback on the page's own thread, between the game's frames:
+// 1024 samples (21 ms at the browser's 48 kHz) played without a gap while the game drew its
+// busiest scenes on a loaded machine, where 512 was late now and then; 2048 doubled the
+// delay from a key to its sound. The page may ask for another size (?tampon=N, a power of
+// two from 256 to 16384), to measure with.
+EM_JS(int, sayfa_ses_tamponu, (), {
+    const n = Number(new URLSearchParams(location.search).get("tampon"));
+    return n >= 256 && n <= 16384 && (n & (n - 1)) === 0 ? n : 1024;
+});
+
+int ses_tamponu_ornek() { return sayfa_ses_tamponu(); }

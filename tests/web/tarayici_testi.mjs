@@ -172,7 +172,27 @@ const duraklamaBitti = async () => (await oyunEkrani()) && !(await renklerUyar(4
 
 // ---- load, and the title frame
 adim("sayfa yükleniyor: başlık ekranı");
-await sayfa.goto(adres, { waitUntil: "domcontentloaded" });
+// The audio buffers whose callback came after they were due to play (heard as a gap),
+// counted for the measurement below. WEB_SES_TAMPONU=N asks the page for N-sample buffers.
+await sayfa.evaluateOnNewDocument(() => {
+  window.velkaranSes = { cagri: 0, gec: 0 };
+  const yap = AudioContext.prototype.createScriptProcessor;
+  const ozellik = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, "onaudioprocess");
+  AudioContext.prototype.createScriptProcessor = function (...a) {
+    const dugum = yap.apply(this, a);
+    Object.defineProperty(dugum, "onaudioprocess", {
+      get: () => ozellik.get.call(dugum),
+      set: (f) => ozellik.set.call(dugum, (e) => {
+        ++window.velkaranSes.cagri;
+        if (e.playbackTime < dugum.context.currentTime) ++window.velkaranSes.gec;
+        return f(e);
+      }),
+    });
+    return dugum;
+  };
+});
+await sayfa.goto(adres + (process.env.WEB_SES_TAMPONU ? `?tampon=${process.env.WEB_SES_TAMPONU}` : ""),
+  { waitUntil: "domcontentloaded" });
 // Polled in the page on every animation frame: the moment the title is on the canvas.
 const baslikMs = await sayfa.evaluate((gok, sure) => new Promise((tamam) => {
   const c = document.getElementById("canvas");
@@ -218,6 +238,15 @@ adim("başlık karesi Linux'unkiyle piksel piksel aynı");
   if (farkli) await basarisiz(`${farkli} piksel farklı; ilkleri: ${ilkler.join("; ")}`);
   console.log(`   ${g}x${h} piksel aynı`);
 }
+// What the waiting title costs the page's main thread (a measurement, kept in OLCUM.json).
+{
+  const m0 = await sayfa.metrics();
+  const t0 = Date.now();
+  await uyku(3000);
+  const m1 = await sayfa.metrics();
+  olcum.baslik_islemci_yuzde = +((100 * (m1.TaskDuration - m0.TaskDuration)) / ((Date.now() - t0) / 1000)).toFixed(2);
+  console.log(`   başlıkta boşta: sayfanın ana iş parçacığı çekirdeğin %${olcum.baslik_islemci_yuzde}'i`);
+}
 // The README's picture of the page.
 if (process.env.WEB_EKRAN_GORUNTUSU) await sayfa.screenshot({ path: process.env.WEB_EKRAN_GORUNTUSU });
 
@@ -252,9 +281,14 @@ await sayfa.keyboard.up("k");
 for (const t of ["e", "c", "r", "m", "u", "x", "w"]) await tus(t);
 await sayfa.keyboard.down("t");
 await sayfa.keyboard.down("y");
-await sayfa.evaluate(() => { Module.velkaranKareler = []; });
+await sayfa.evaluate(() => { Module.velkaranKareler = []; window.velkaranSes.cagri = window.velkaranSes.gec = 0; });
 await uyku(3000);
 const kareler = await sayfa.evaluate(() => Module.velkaranKareler.slice());
+olcum.ses = await sayfa.evaluate(() => ({ ...window.velkaranSes, tampon: Module.SDL2 && Module.SDL2.audio &&
+  Module.SDL2.audio.scriptProcessorNode ? Module.SDL2.audio.scriptProcessorNode.bufferSize : 0,
+  hiz: Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.sampleRate : 0,
+  cikis_ms: Module.SDL2 && Module.SDL2.audioContext ? Math.round(1000 * (Module.SDL2.audioContext.outputLatency || 0)) : 0 }));
+console.log(`   ses: ${olcum.ses.tampon} örneklik tampon, ${olcum.ses.hiz} Hz; 3 s'de ${olcum.ses.cagri} çağrı, ${olcum.ses.gec} geç`);
 await sayfa.keyboard.up("t");
 await sayfa.keyboard.up("y");
 {
