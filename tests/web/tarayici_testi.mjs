@@ -380,8 +380,12 @@ await sayfaTestleri({ tarayici, adres, sayfaAc, adim, bekle, basarisiz, uyku, ol
     gecisEkrani, satirdaIlkX, renklerUyar, tuvalBoyutu }, renkler: { GOVDE, GOK } });
 
 if (hatalar.length) await basarisiz("konsolda hata");
-for (const ad of ["velkaran.js", "velkaran.wasm", "velkaran.data", "index.html"])
+for (const ad of ["velkaran.js", "velkaran.wasm", "velkaran.data", "index.html"]) {
   (olcum.boyut ||= {})[ad] = statSync(join(klasor, ad)).size;
+  for (const uzanti of ["br", "gz"])
+    if (existsSync(join(klasor, `${ad}.${uzanti}`)))
+      (olcum.sikistirilmis ||= {})[uzanti] = ((olcum.sikistirilmis || {})[uzanti] || 0) + statSync(join(klasor, `${ad}.${uzanti}`)).size;
+}
 if (olcumYolu) writeFileSync(olcumYolu, JSON.stringify(olcum, null, 2) + "\n");
 console.log("\ntarayıcı: tamam");
 await bitir(0);
