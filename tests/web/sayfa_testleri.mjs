@@ -153,7 +153,7 @@ export async function sayfaTestleri(t) {
       })();
     }, 1000 / hz]);
     await sayfa.focus("#canvas");
-    await sayfa.keyboard.press("Enter");
+    await sayfa.keyboard.press("Enter", { delay: 40 });
     await bekle("bölüm 1 ve şövalye", sovalyeGorunur);
     await uyku(300);  // landed
     await sayfa.keyboard.down("ArrowRight");
@@ -233,7 +233,7 @@ export async function sayfaTestleri(t) {
   adim("hatırlanan tam ekran, izinsiz açılışta: oyun pencerede ve bütün, sayfa söyler");
   await ac(null);
   await sayfa.focus("#canvas");
-  await sayfa.keyboard.press("F11");
+  await sayfa.keyboard.press("F11", { delay: 40 });
   await bekle("tam ekranda başlık", async () => (await sayfa.evaluate(() => !!document.fullscreenElement)) &&
     (await tuvalBoyutu())[0] !== 1200);
   await uyku(500);  // the setting reaches the browser's storage
@@ -257,7 +257,7 @@ export async function sayfaTestleri(t) {
     }).catch(() => false);
     await bekle("çerçevede başlık", cerceveBaslik);
     await cerceve.focus("#canvas");
-    await sayfa.keyboard.press("F11");
+    await sayfa.keyboard.press("F11", { delay: 40 });
     await bekle("çerçevede uyarı", () => cerceve.$eval("#bilgi", (el) => getComputedStyle(el).display !== "none"));
     await uyku(300);
     if (!(await cerceveBaslik())) await basarisiz("çerçevede F11 başlığı 1200x600'den çıkardı");

@@ -375,6 +375,7 @@ await sayfa.click("#yeniden");
 await bekle("yeniden başlatılan sayfada başlık ekranı", baslikEkrani);
 
 // ---- the rest, each on a page of its own (tests/web/sayfa_testleri.mjs)
+await sayfa.close();
 await sayfaTestleri({ tarayici, adres, sayfaAc, adim, bekle, basarisiz, uyku, olcum,
   sayfayiKullan: (p) => { sayfa = p; }, ekran: { baslikEkrani, oyunEkrani, sovalyeGorunur, bolumSonuIleri, soruEkrani,
     gecisEkrani, satirdaIlkX, renklerUyar, tuvalBoyutu }, renkler: { GOVDE, GOK } });
