@@ -13,36 +13,34 @@
 
 namespace {
 // In a page the wait hands the thread back to the browser until something can have put
-// an event into SDL's queue: an input event of the page's (SDL's own handlers run on it
-// first, the wait ends a moment later), the page's own "velkaran-olay" after its touch
+// an event into SDL's queue: an input event of the page's, the page's own "velkaran-olay" after its touch
 // controls pushed a key, or the time given. A controller is read by polling: with one
 // plugged in the wait looks once an animation frame, never more. SDL's own wait would
 // look every millisecond, keeping an idle title busy and the gamepads polled 250 times
 // a second.
-EM_ASYNC_JS(void, sayfa_olayi_bekle, (int ms), {
-    await new Promise((bitti) => {
-        const olaylar = ["keydown", "keyup", "mousedown", "mouseup", "mousemove", "wheel", "touchstart", "touchend",
-            "touchmove", "touchcancel", "pointerdown", "pointerup", "focus", "blur", "resize", "fullscreenchange",
-            "visibilitychange", "gamepadconnected", "gamepaddisconnected", "velkaran-olay"];
-        let zamanlayici = 0, kare = 0, bitti_mi = false;
-        const son = () => {
-            if (bitti_mi) return;
-            bitti_mi = true;
+EM_ASYNC_JS(int, sayfa_olayi_bekle, (int ms), {
+    // The page's listeners are put up once: putting touch and wheel listeners up and down
+    // at every wait would make the browser re-send its compositor the page's input regions.
+    if (!Module.velkaranUyandir) {
+        Module.velkaranUyandir = () => { const u = Module.velkaranBekleyen; Module.velkaranBekleyen = null; if (u) u(1); };
+        const secenek = { capture: true, passive: true };
+        for (const o of ["keydown", "keyup", "mousedown", "mouseup", "mousemove", "wheel", "touchstart", "touchend",
+            "touchmove", "touchcancel", "pointerdown", "pointerup", "focus", "blur", "resize", "gamepadconnected",
+            "gamepaddisconnected", "velkaran-olay"])
+            window.addEventListener(o, Module.velkaranUyandir, secenek);
+        for (const o of ["visibilitychange", "fullscreenchange"]) document.addEventListener(o, Module.velkaranUyandir, secenek);
+    }
+    return await new Promise((bitti) => {
+        let zamanlayici = 0, kare = 0;
+        Module.velkaranBekleyen = (olay) => {
             clearTimeout(zamanlayici);
             if (kare) cancelAnimationFrame(kare);
-            for (const o of olaylar) window.removeEventListener(o, son, true);
-            document.removeEventListener("visibilitychange", son, true);
-            document.removeEventListener("fullscreenchange", son, true);
-            // After the event's other handlers, SDL's among them.
-            setTimeout(bitti, 0);
+            bitti(olay);
         };
-        for (const o of olaylar) window.addEventListener(o, son, true);
-        document.addEventListener("visibilitychange", son, true);
-        document.addEventListener("fullscreenchange", son, true);
-        zamanlayici = setTimeout(son, ms);
+        zamanlayici = setTimeout(() => { const u = Module.velkaranBekleyen; Module.velkaranBekleyen = null; if (u) u(0); }, ms);
         const kumanda_var = Module.velkaranKumandaVar ? Module.velkaranKumandaVar()
             : Array.prototype.some.call(navigator.getGamepads ? navigator.getGamepads() : [], (k) => k);
-        if (kumanda_var) kare = requestAnimationFrame(son);
+        if (kumanda_var) kare = requestAnimationFrame(() => { const u = Module.velkaranBekleyen; Module.velkaranBekleyen = null; if (u) u(1); });
     });
 });
 }  // namespace
@@ -92,7 +90,10 @@ void SdlGirdi::bekle(std::vector<SDL_Event>& parti, int ms) {
         if (parti.size() > bas) return;
         const Uint32 simdi = SDL_GetTicks();
         if (SDL_TICKS_PASSED(simdi, son)) return;
-        sayfa_olayi_bekle(static_cast<int>(son - simdi));
+        // After an event, a moment more through the runtime's own timer: by then SDL's
+        // handlers of that event have queued it, and should main end in this batch (ESC on
+        // the title), the runtime sees it end and the page hears of it.
+        if (sayfa_olayi_bekle(static_cast<int>(son - simdi))) emscripten_sleep(0);
     }
 #endif
     if (x_baglantisi_ < 0) {
