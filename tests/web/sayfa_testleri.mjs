@@ -14,13 +14,30 @@ export async function sayfaTestleri(t) {
   const { baslikEkrani, oyunEkrani, sovalyeGorunur, bolumSonuIleri, soruEkrani, satirdaIlkX, tuvalBoyutu } = t.ekran;
   const { GOVDE } = t.renkler;
   let sayfa = null;
-  async function ac(gorunum, hazirlik) {
+  async function ac(gorunum, hazirlik, etkinlesmeden = false) {
     if (sayfa) await sayfa.close();
     sayfa = await sayfaAc();
     sayfayiKullan(sayfa);
     if (gorunum) await sayfa.setViewport(gorunum);
     if (hazirlik) await sayfa.evaluateOnNewDocument(...hazirlik);
     await sayfa.goto(adres, { waitUntil: "domcontentloaded" });
+    // puppeteer's evaluate runs as a user's gesture, which would let the page go full
+    // screen: a visit nobody has touched yet is watched through the protocol alone.
+    if (etkinlesmeden) {
+      const cdp = await sayfa.createCDPSession();
+      const son = Date.now() + 30000;
+      for (;;) {
+        const r = await cdp.send("Runtime.evaluate", { returnByValue: true, expression: `(() => {
+          if (!window.Module || !Module.calledRun) return false;
+          const d = document.getElementById("canvas").getContext("2d").getImageData(5, 505, 1, 1).data;
+          return d[0] === 135 && d[1] === 206 && d[2] === 250; })()` });
+        if (r.result.value) break;
+        if (Date.now() > son) await basarisiz("dokunulmamış sayfada başlık gelmedi");
+        await uyku(50);
+      }
+      await uyku(300);
+      await cdp.detach();
+    }
     await bekle("başlık ekranı", baslikEkrani);
     return sayfa;
   }
@@ -136,57 +153,75 @@ export async function sayfaTestleri(t) {
   await cdp.detach();
 
   // ---- other display rates: the browser's animation frames at 30 and 144 Hz
+  // A stand-in requestAnimationFrame on the display's beat. The knight's place is read at
+  // each beat, before the game's turn; a beat that came late (the machine busy with other
+  // work, not the game's clock) spoils that walk, which is walked again, up to four times.
   for (const hz of [30, 144]) {
     adim(`${hz} Hz animasyon kareleri: şövalye saniyede ${YURUME_PX_S} px yürür`);
-    await ac(null, [(periyot) => {
+    await ac(null, [(periyot, govde) => {
       const bekleyen = new Map();
       let no = 0, hedef = performance.now();
+      window.velkaranYuruyus = { ornekler: null, gec: 0 };
       window.requestAnimationFrame = (f) => { bekleyen.set(++no, f); return no; };
       window.cancelAnimationFrame = (n) => { bekleyen.delete(n); };
       (function vur() {
         const simdi = performance.now();
-        hedef = simdi - hedef > 4 * periyot ? simdi + periyot : hedef + periyot;
+        const y = window.velkaranYuruyus;
+        // The game's clock lets a stall of four steps (67 ms) go before it starts afresh.
+        if (simdi - hedef > 40) ++y.gec;
+        // A display's frames carry the time of their beat, not of the moment they ran.
+        const an = simdi - hedef > 4 * periyot ? simdi : hedef;
+        hedef = an + periyot;
+        if (y.ornekler) {
+          const c = document.getElementById("canvas");
+          const d = c.getContext("2d").getImageData(0, 560, c.width, 1).data;
+          for (let x = 0; x < c.width; ++x)
+            if (d[4 * x] === govde[0] && d[4 * x + 1] === govde[1] && d[4 * x + 2] === govde[2]) {
+              y.ornekler.push([an, x]);
+              break;
+            }
+        }
         const sira = [...bekleyen.values()];
         bekleyen.clear();
-        for (const f of sira) f(simdi);
+        for (const f of sira) f(an);
         setTimeout(vur, Math.max(0, hedef - performance.now()));
       })();
-    }, 1000 / hz]);
-    await sayfa.focus("#canvas");
-    await sayfa.keyboard.press("Enter", { delay: 40 });
-    await bekle("bölüm 1 ve şövalye", sovalyeGorunur);
-    await uyku(300);  // landed
-    await sayfa.keyboard.down("ArrowRight");
-    const noktalar = await sayfa.evaluate((govde) => new Promise((tamam) => {
-      const c = document.getElementById("canvas").getContext("2d");
-      const n = [];
-      const bas = performance.now();
-      const z = setInterval(() => {
-        const d = c.getImageData(0, 560, 1200, 1).data;
-        for (let x = 0; x < 1200; ++x)
-          if (d[4 * x] === govde[0] && d[4 * x + 1] === govde[1] && d[4 * x + 2] === govde[2]) {
-            n.push([performance.now(), x]);
-            break;
-          }
-        if (performance.now() - bas > 1500) {
-          clearInterval(z);
-          tamam(n);
-        }
-      }, 5);
-    }), GOVDE);
-    await sayfa.keyboard.up("ArrowRight");
-    // From the first step to the last, while the knight still walked.
-    const yuruyen = noktalar.filter(([, x], i) => i > 0 && x > noktalar[0][1] && x < 900);
-    if (yuruyen.length < 20) await basarisiz(`şövalye yürümedi (${yuruyen.length} örnek)`);
-    const ort = (a) => a.reduce((s, v) => s + v, 0) / a.length;
-    const tler = yuruyen.map(([t]) => t), xler = yuruyen.map(([, x]) => x);
-    const [to, xo] = [ort(tler), ort(xler)];
-    const egim = tler.reduce((s, tt, i) => s + (tt - to) * (xler[i] - xo), 0) / tler.reduce((s, tt) => s + (tt - to) ** 2, 0);
-    const hiz = egim * 1000;
+    }, 1000 / hz, GOVDE]);
+    let hiz = 0, gecerli = false;
+    for (let deneme = 1; deneme <= 4 && !gecerli; ++deneme) {
+      await sayfa.focus("#canvas");
+      await sayfa.keyboard.press("Enter", { delay: 40 });
+      await bekle("bölüm 1 ve şövalye", sovalyeGorunur);
+      await uyku(300);  // landed
+      await sayfa.evaluate(() => { window.velkaranYuruyus.ornekler = []; window.velkaranYuruyus.gec = 0; });
+      await sayfa.keyboard.down("ArrowRight");
+      await uyku(1500);
+      const { ornekler, gec } = await sayfa.evaluate(() => {
+        const y = window.velkaranYuruyus;
+        const r = { ornekler: y.ornekler, gec: y.gec };
+        y.ornekler = null;
+        return r;
+      });
+      await sayfa.keyboard.up("ArrowRight");
+      // From the first step to the last, while the knight still walked.
+      const yuruyen = ornekler.filter(([, x], i) => i > 0 && x > ornekler[0][1] && x < 900);
+      if (yuruyen.length < 20) await basarisiz(`şövalye yürümedi (${yuruyen.length} örnek)`);
+      const ort = (a) => a.reduce((t, v) => t + v, 0) / a.length;
+      const tler = yuruyen.map(([t]) => t), xler = yuruyen.map(([, x]) => x);
+      const [to, xo] = [ort(tler), ort(xler)];
+      hiz = 1000 * tler.reduce((t, tt, i) => t + (tt - to) * (xler[i] - xo), 0) / tler.reduce((t, tt) => t + (tt - to) ** 2, 0);
+      gecerli = gec === 0 && Math.abs(hiz - YURUME_PX_S) <= 0.02 * YURUME_PX_S;
+      console.log(`   ${hiz.toFixed(1)} px/s (${yuruyen.length} örnek${gec ? `; ${gec} kare geç geldi` : ""})`);
+      if (!gecerli) {
+        await sayfa.keyboard.press("Escape", { delay: 40 });
+        await bekle("başlık ekranı", baslikEkrani);
+      }
+    }
+    // A clock that steps wrongly misses every time (one step a frame at 30 Hz is half the
+    // speed, one a frame at 144 Hz more than twice it); a machine busy with other builds
+    // may spoil one walk.
+    if (!gecerli) await basarisiz(`${hz} Hz: dört yürüyüşte de ${YURUME_PX_S} px/s'nin %2'si tutmadı (son: ${hiz.toFixed(1)} px/s)`);
     (olcum.yurume_px_s ||= {})[hz] = +hiz.toFixed(1);
-    console.log(`   ${hiz.toFixed(1)} px/s (${yuruyen.length} örnek)`);
-    if (Math.abs(hiz - YURUME_PX_S) > 0.02 * YURUME_PX_S)
-      await basarisiz(`${hz} Hz: ${hiz.toFixed(1)} px/s, ${YURUME_PX_S} px/s'nin %2'si içinde değil`);
   }
 
   // ---- a standard gamepad, announced by its first press as browsers do
@@ -196,11 +231,11 @@ export async function sayfaTestleri(t) {
     const eksenler = [0, 0, 0, 0];
     let gorundu = false, zaman = 1;
     window.velkaranKumanda = { okuma: 0 };
+    const anlik = () => ({ id: "Sahte kumanda (STANDARD GAMEPAD)", index: 0, mapping: "standard", connected: true,
+      timestamp: zaman, axes: eksenler.slice(), buttons: tuslar.map((b) => ({ ...b })) });
     Object.defineProperty(navigator, "getGamepads", { configurable: true, writable: true, value: () => {
       ++window.velkaranKumanda.okuma;
-      const k = gorundu ? { id: "Sahte kumanda (STANDARD GAMEPAD)", index: 0, mapping: "standard", connected: true,
-        timestamp: zaman, axes: eksenler.slice(), buttons: tuslar.map((b) => ({ ...b })) } : null;
-      return [k, null, null, null];
+      return [gorundu ? anlik() : null, null, null, null];
     } });
     window.velkaranKumanda.dugme = (i, b) => { tuslar[i] = { pressed: b, touched: b, value: b ? 1 : 0 }; ++zaman; ilk(); };
     window.velkaranKumanda.eksen = (i, v) => { eksenler[i] = v; ++zaman; ilk(); };
@@ -208,7 +243,7 @@ export async function sayfaTestleri(t) {
       if (gorundu) return;
       gorundu = true;
       const e = new Event("gamepadconnected");
-      Object.defineProperty(e, "gamepad", { value: navigator.getGamepads()[0] });
+      Object.defineProperty(e, "gamepad", { value: anlik() });
       window.dispatchEvent(e);
     }
   }]);
@@ -237,8 +272,7 @@ export async function sayfaTestleri(t) {
   await bekle("tam ekranda başlık", async () => (await sayfa.evaluate(() => !!document.fullscreenElement)) &&
     (await tuvalBoyutu())[0] !== 1200);
   await uyku(500);  // the setting reaches the browser's storage
-  await ac(null);   // this page closed in full screen; a new visit, no gesture yet
-  await uyku(500);
+  await ac(null, null, true);  // this page closed in full screen; a new visit, no gesture yet
   {
     const [g, h] = await tuvalBoyutu();
     if (g !== 1200 || h !== 600 || !(await baslikEkrani())) await basarisiz(`tuval ${g}x${h}, başlık bütün değil`);

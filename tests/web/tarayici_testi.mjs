@@ -36,7 +36,7 @@ const GOVDE = [245, 245, 220], YESIL_DUGME = [50, 150, 50], ILERI_DUGME = [150, 
 const TURLER = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
   ".data": "application/octet-stream", ".webmanifest": "application/manifest+json", ".svg": "image/svg+xml",
   ".png": "image/png" };
-const CERCEVE = '<!doctype html><title>Portal</title><iframe src="/" width="1240" height="700"></iframe>';
+const CERCEVE = '<!doctype html><title>Portal</title><link rel="icon" href="data:,"><iframe src="/" width="1240" height="700" allow="fullscreen \'none\'"></iframe>';
 const sunucu = createServer((istek, yanit) => {
   const ad = normalize(decodeURIComponent(new URL(istek.url, "http://yerel").pathname)).replace(/^(\.\.[/\\])+/, "");
   if (ad === "/cerceve.html") {
@@ -238,15 +238,6 @@ adim("başlık karesi Linux'unkiyle piksel piksel aynı");
   if (farkli) await basarisiz(`${farkli} piksel farklı; ilkleri: ${ilkler.join("; ")}`);
   console.log(`   ${g}x${h} piksel aynı`);
 }
-// What the waiting title costs the page's main thread (a measurement, kept in OLCUM.json).
-{
-  const m0 = await sayfa.metrics();
-  const t0 = Date.now();
-  await uyku(3000);
-  const m1 = await sayfa.metrics();
-  olcum.baslik_islemci_yuzde = +((100 * (m1.TaskDuration - m0.TaskDuration)) / ((Date.now() - t0) / 1000)).toFixed(2);
-  console.log(`   başlıkta boşta: sayfanın ana iş parçacığı çekirdeğin %${olcum.baslik_islemci_yuzde}'i`);
-}
 // The README's picture of the page.
 if (process.env.WEB_EKRAN_GORUNTUSU) await sayfa.screenshot({ path: process.env.WEB_EKRAN_GORUNTUSU });
 
@@ -373,6 +364,17 @@ await bekle("\"Oyun sona erdi\" satırı", () =>
 
 await sayfa.click("#yeniden");
 await bekle("yeniden başlatılan sayfada başlık ekranı", baslikEkrani);
+// What the waiting title costs the page's main thread, its music playing, once the page has
+// settled (a measurement, kept in OLCUM.json).
+{
+  await uyku(1000);
+  const m0 = await sayfa.metrics();
+  const t0 = Date.now();
+  await uyku(3000);
+  const m1 = await sayfa.metrics();
+  olcum.baslik_islemci_yuzde = +((100 * (m1.TaskDuration - m0.TaskDuration)) / ((Date.now() - t0) / 1000)).toFixed(2);
+  console.log(`   başlıkta boşta: sayfanın ana iş parçacığı çekirdeğin %${olcum.baslik_islemci_yuzde}'i`);
+}
 
 // ---- the rest, each on a page of its own (tests/web/sayfa_testleri.mjs)
 await sayfa.close();
