@@ -58,11 +58,12 @@ void sayfaya_bagla(const Ortam& ortam) { baglanan = &ortam; }
 
 bool tam_ekran_girilebilir() { return sayfa_tam_ekran_girebilir() != 0; }
 
-// Chromium runs the buffer's callback on the page's own thread, between the game's frames:
-// 1024 samples (21 ms at the browser's 48 kHz) played without a gap while the game drew its
-// busiest scenes on a loaded machine, where 512 was late now and then; 2048 doubled the
-// delay from a key to its sound. The page may ask for another size (?tampon=N, a power of
-// two from 256 to 16384), to measure with.
+// Chromium runs the buffer's callback on the page's own thread, between the game's frames,
+// so a frame that runs long delays it. While the game drew its busiest scenes on a loaded
+// machine, 512 samples was never late and 256 was; 1024 (21 ms at 48 kHz) keeps a step of
+// margin for phones, whose frames take several times as long. 2048 doubled the delay from a
+// key to its sound. The page may ask for another size
+// (?tampon=N, a power of two from 256 to 16384), to measure with.
 EM_JS(int, sayfa_ses_tamponu, (), {
     const n = Number(new URLSearchParams(location.search).get("tampon"));
     return n >= 256 && n <= 16384 && (n & (n - 1)) === 0 ? n : 1024;
