@@ -24,6 +24,7 @@
 #include "app/baslangic/sessiz.h"
 #include "app/girdi/sinyal.h"
 #include "app/girdi/tus_baglari.h"
+#include "app/platform/tarayici.h"
 #include "level/seviye.h"
 #include "quiz/soru_ekrani.h"
 #include "quiz/soru_havuzu.h"
@@ -142,7 +143,9 @@ int main(int argc, char** argv) {
         baglar.kumandaya_yay(kumanda);
 
         std::function<void()> tam_ekran_gec = [&] { pencere.tam_ekran_toggle(ekran); };
-        std::function<Tuslar()> tuslar = [&] { return tuslari_birlestir(ceviri.oklar(), kumanda.oklar()); };
+        std::function<Tuslar()> tuslar = [&] {
+            return tuslari_birlestir(tuslari_birlestir(ceviri.oklar(), kumanda.oklar()), dokunma_oklari());
+        };
         Girdi* girdi = &kumanda;
         bool tam_ekran_basla = tam_ekranda_basla;
         if (oynatilacak) {
@@ -194,6 +197,7 @@ int main(int argc, char** argv) {
         ceviri.sahne_bagla(ortam.sahne);
         AyarBaglami ayar_baglami{denetim, baglar, &kumanda};
         ortam.ayarlar = [&] { return ayar_ekrani(ortam, ayar_baglami); };
+        sayfaya_bagla(ortam);
         if (tam_ekran_basla) ortam.tam_ekran_toggle();
         baslangic = false;
         ana_dongu(ortam, ana_oyun);

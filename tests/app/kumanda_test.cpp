@@ -88,6 +88,7 @@ const std::vector<Beklenen> BEKLENENLER = {
     {D(SDL_CONTROLLER_BUTTON_GUIDE), Sahne::oyun, SDLK_UNKNOWN},
 
     {D(SDL_CONTROLLER_BUTTON_START), Sahne::baslik, SDLK_RETURN},
+    {D(SDL_CONTROLLER_BUTTON_A), Sahne::baslik, SDLK_RETURN},
     {D(SDL_CONTROLLER_BUTTON_BACK), Sahne::baslik, SDLK_ESCAPE},
     {D(SDL_CONTROLLER_BUTTON_START), Sahne::bolum_sonu, SDLK_1},
     {D(SDL_CONTROLLER_BUTTON_BACK), Sahne::bolum_sonu, SDLK_ESCAPE},
@@ -389,8 +390,10 @@ protected:
 
 TEST_F(KumandaDonguTest, StartAndBackOnTheTitle) {
     Ortam& o = ortam();
-    it(SDL_CONTROLLER_BUTTON_A);  // jump: nothing here
+    it(SDL_CONTROLLER_BUTTON_B);  // the shield: nothing here
     it(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(baslik_bekle(o));
+    it(SDL_CONTROLLER_BUTTON_A);
     EXPECT_TRUE(baslik_bekle(o));
     it(SDL_CONTROLLER_BUTTON_BACK);
     EXPECT_FALSE(baslik_bekle(o));

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real game from a controller alone, no key pressed: Start on the title, level 1 won
+# The real game from a controller alone, no key pressed: A on the title, level 1 won
 # with the bomb thrown by a diagonal push of the right stick, A on the end-of-level
 # screen, a question answered with A (and left with Back if that was wrong), the next
 # question left with Back, level 2, and Back to the title and out. The controller is
@@ -71,7 +71,8 @@ odakla
 
 echo "== title -> level 1 -> won -> question -> level 2 -> title -> out, from the controller"
 bekle "başlık ekranı" baslik
-dugme $START
+# A starts, as players press it to (Start does too).
+dugme $A
 bekle "bölüm 1" bolum
 # Up and to the right, mostly up: the bomb alone, no çiğ köfte with it.
 cubuk 20000 -30000

@@ -11,10 +11,11 @@
 // the frame period in play, the file sizes. WEB_EKRAN_GORUNTUSU=file.png keeps a picture of
 // the page on its title screen.
 import { createServer } from "node:http";
-import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
 import puppeteer from "puppeteer-core";
+import { sayfaTestleri } from "./sayfa_testleri.mjs";
 
 const [klasor, ppmYolu, olcumYolu] = process.argv.slice(2);
 if (!klasor || !ppmYolu) {
@@ -30,14 +31,34 @@ const BASLIK_KIRMIZI = [139, 0, 0], SORU_ARKA = [20, 20, 30], SORU_PANEL = [40, 
 const GOVDE = [245, 245, 220], YESIL_DUGME = [50, 150, 50], ILERI_DUGME = [150, 50, 50];
 
 // ---- the folder, served as any static host would
+// (with the build's .br and .gz where the browser takes them, as the README says to), and
+// a page that frames the game as a games portal does, without the right to go full screen.
 const TURLER = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".data": "application/octet-stream" };
+  ".data": "application/octet-stream", ".webmanifest": "application/manifest+json", ".svg": "image/svg+xml",
+  ".png": "image/png" };
+const CERCEVE = '<!doctype html><title>Portal</title><link rel="icon" href="data:,"><iframe src="/" width="1240" height="700" allow="fullscreen \'none\'"></iframe>';
 const sunucu = createServer((istek, yanit) => {
   const ad = normalize(decodeURIComponent(new URL(istek.url, "http://yerel").pathname)).replace(/^(\.\.[/\\])+/, "");
+  if (ad === "/cerceve.html") {
+    yanit.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
+    yanit.end(CERCEVE);
+    return;
+  }
   const yol = join(klasor, ad.endsWith("/") ? ad + "index.html" : ad);
+  const kabul = String(istek.headers["accept-encoding"] || "");
+  const basliklar = { "Content-Type": TURLER[extname(yol)] || "application/octet-stream", "Vary": "Accept-Encoding",
+    "Cache-Control": "no-cache" };
+  let dosya = yol;
+  for (const [kodlama, uzanti] of [["br", ".br"], ["gzip", ".gz"]]) {
+    if (kabul.includes(kodlama) && existsSync(yol + uzanti)) {
+      dosya = yol + uzanti;
+      basliklar["Content-Encoding"] = kodlama;
+      break;
+    }
+  }
   try {
-    const govde = readFileSync(yol);
-    yanit.writeHead(200, { "Content-Type": TURLER[extname(yol)] || "application/octet-stream" });
+    const govde = readFileSync(dosya);
+    yanit.writeHead(200, basliklar);
     yanit.end(govde);
   } catch {
     yanit.writeHead(404);
@@ -84,13 +105,19 @@ async function basarisiz(neden) {
   await bitir(1);
 }
 
-const sayfa = await tarayici.newPage();
-sayfa.on("console", (m) => {
-  // The game's stderr reaches the console as errors (see the page's printErr).
-  if (m.type() === "error" || m.type() === "assert") hatalar.push(`${m.type()}: ${m.text()}`);
-});
-sayfa.on("pageerror", (e) => hatalar.push(`pageerror: ${e.message}`));
-sayfa.on("requestfailed", (r) => hatalar.push(`requestfailed: ${r.url()}`));
+// Every page of the test reports its console errors; the helpers below read `sayfa`, the
+// page being walked now.
+async function sayfaAc() {
+  const p = await tarayici.newPage();
+  p.on("console", (m) => {
+    // The game's stderr reaches the console as errors (see the page's printErr).
+    if (m.type() === "error" || m.type() === "assert") hatalar.push(`${m.type()}: ${m.text()}`);
+  });
+  p.on("pageerror", (e) => hatalar.push(`pageerror: ${e.message}`));
+  p.on("requestfailed", (r) => { if (!p.velkaranCevrimdisi) hatalar.push(`requestfailed: ${r.url()}`); });
+  return p;
+}
+let sayfa = await sayfaAc();
 
 // Colours at a few points of the canvas, in one go.
 async function renkler(noktalar) {
@@ -145,7 +172,27 @@ const duraklamaBitti = async () => (await oyunEkrani()) && !(await renklerUyar(4
 
 // ---- load, and the title frame
 adim("sayfa yükleniyor: başlık ekranı");
-await sayfa.goto(adres, { waitUntil: "domcontentloaded" });
+// The audio buffers whose callback came after they were due to play (heard as a gap),
+// counted for the measurement below. WEB_SES_TAMPONU=N asks the page for N-sample buffers.
+await sayfa.evaluateOnNewDocument(() => {
+  window.velkaranSes = { cagri: 0, gec: 0 };
+  const yap = AudioContext.prototype.createScriptProcessor;
+  const ozellik = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, "onaudioprocess");
+  AudioContext.prototype.createScriptProcessor = function (...a) {
+    const dugum = yap.apply(this, a);
+    Object.defineProperty(dugum, "onaudioprocess", {
+      get: () => ozellik.get.call(dugum),
+      set: (f) => ozellik.set.call(dugum, (e) => {
+        ++window.velkaranSes.cagri;
+        if (e.playbackTime < dugum.context.currentTime) ++window.velkaranSes.gec;
+        return f(e);
+      }),
+    });
+    return dugum;
+  };
+});
+await sayfa.goto(adres + (process.env.WEB_SES_TAMPONU ? `?tampon=${process.env.WEB_SES_TAMPONU}` : ""),
+  { waitUntil: "domcontentloaded" });
 // Polled in the page on every animation frame: the moment the title is on the canvas.
 const baslikMs = await sayfa.evaluate((gok, sure) => new Promise((tamam) => {
   const c = document.getElementById("canvas");
@@ -225,9 +272,14 @@ await sayfa.keyboard.up("k");
 for (const t of ["e", "c", "r", "m", "u", "x", "w"]) await tus(t);
 await sayfa.keyboard.down("t");
 await sayfa.keyboard.down("y");
-await sayfa.evaluate(() => { Module.velkaranKareler = []; });
+await sayfa.evaluate(() => { Module.velkaranKareler = []; window.velkaranSes.cagri = window.velkaranSes.gec = 0; });
 await uyku(3000);
 const kareler = await sayfa.evaluate(() => Module.velkaranKareler.slice());
+olcum.ses = await sayfa.evaluate(() => ({ ...window.velkaranSes, tampon: Module.SDL2 && Module.SDL2.audio &&
+  Module.SDL2.audio.scriptProcessorNode ? Module.SDL2.audio.scriptProcessorNode.bufferSize : 0,
+  hiz: Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.sampleRate : 0,
+  cikis_ms: Module.SDL2 && Module.SDL2.audioContext ? Math.round(1000 * (Module.SDL2.audioContext.outputLatency || 0)) : 0 }));
+console.log(`   ses: ${olcum.ses.tampon} örneklik tampon, ${olcum.ses.hiz} Hz; 3 s'de ${olcum.ses.cagri} çağrı, ${olcum.ses.gec} geç`);
 await sayfa.keyboard.up("t");
 await sayfa.keyboard.up("y");
 {
@@ -310,9 +362,33 @@ await bekle("\"Oyun sona erdi\" satırı", () =>
   sayfa.evaluate(() => getComputedStyle(document.getElementById("bitti")).display !== "none" &&
     getComputedStyle(document.getElementById("hata")).display === "none"));
 
+await sayfa.click("#yeniden");
+await bekle("yeniden başlatılan sayfada başlık ekranı", baslikEkrani);
+// What the waiting title costs the page's main thread, its music playing, once the page has
+// settled (a measurement, kept in OLCUM.json).
+{
+  await uyku(1000);
+  const m0 = await sayfa.metrics();
+  const t0 = Date.now();
+  await uyku(3000);
+  const m1 = await sayfa.metrics();
+  olcum.baslik_islemci_yuzde = +((100 * (m1.TaskDuration - m0.TaskDuration)) / ((Date.now() - t0) / 1000)).toFixed(2);
+  console.log(`   başlıkta boşta: sayfanın ana iş parçacığı çekirdeğin %${olcum.baslik_islemci_yuzde}'i`);
+}
+
+// ---- the rest, each on a page of its own (tests/web/sayfa_testleri.mjs)
+await sayfa.close();
+await sayfaTestleri({ tarayici, adres, sayfaAc, adim, bekle, basarisiz, uyku, olcum,
+  sayfayiKullan: (p) => { sayfa = p; }, ekran: { baslikEkrani, oyunEkrani, sovalyeGorunur, bolumSonuIleri, soruEkrani,
+    gecisEkrani, satirdaIlkX, renklerUyar, tuvalBoyutu }, renkler: { GOVDE, GOK } });
+
 if (hatalar.length) await basarisiz("konsolda hata");
-for (const ad of ["velkaran.js", "velkaran.wasm", "velkaran.data", "index.html"])
+for (const ad of ["velkaran.js", "velkaran.wasm", "velkaran.data", "index.html"]) {
   (olcum.boyut ||= {})[ad] = statSync(join(klasor, ad)).size;
+  for (const uzanti of ["br", "gz"])
+    if (existsSync(join(klasor, `${ad}.${uzanti}`)))
+      (olcum.sikistirilmis ||= {})[uzanti] = ((olcum.sikistirilmis || {})[uzanti] || 0) + statSync(join(klasor, `${ad}.${uzanti}`)).size;
+}
 if (olcumYolu) writeFileSync(olcumYolu, JSON.stringify(olcum, null, 2) + "\n");
 console.log("\ntarayıcı: tamam");
 await bitir(0);

@@ -34,9 +34,9 @@ const std::vector<KumandaEslemi> KUMANDA_ESLEMLERI = {
     her_yerde(eksen(SDL_CONTROLLER_AXIS_LEFTY, +1), SDLK_DOWN),
     // Face buttons: on the question screen they answer A to D. On the end of a level
     // each shown button has one: A goes on (2), X plays again (1), Y goes back to the
-    // start (3, after the last level). Y opens the settings (A) on the title and in the
-    // pause box.
-    {dugme(SDL_CONTROLLER_BUTTON_A), {SDLK_UP, SDLK_UP, SDLK_2, SDLK_a, SDLK_UP, SDLK_RETURN}},
+    // start (3, after the last level). A on the title starts, as players press it to; Y
+    // opens the settings (A) on the title and in the pause box.
+    {dugme(SDL_CONTROLLER_BUTTON_A), {SDLK_RETURN, SDLK_UP, SDLK_2, SDLK_a, SDLK_UP, SDLK_RETURN}},
     {dugme(SDL_CONTROLLER_BUTTON_B), {SDLK_k, SDLK_k, SDLK_k, SDLK_b, SDLK_k, SDLK_ESCAPE}},
     {dugme(SDL_CONTROLLER_BUTTON_X), {SDLK_j, SDLK_j, SDLK_1, SDLK_c, SDLK_j, YOK}},
     {dugme(SDL_CONTROLLER_BUTTON_Y), {SDLK_a, SDLK_l, SDLK_3, SDLK_d, SDLK_a, YOK}},

@@ -12,6 +12,7 @@
 #include "app/ses/ses_calar.h"
 #include "app/ses/ses_motoru.h"
 #include "app/baslangic/sessiz.h"
+#include "app/platform/tarayici.h"
 #include "ses/muzik_sentezi.h"
 #include "ses/sentez.h"
 
@@ -212,6 +213,8 @@ void boyutu_bekle(SDL_Window* p, int g, int h) {
 }  // namespace
 
 void Pencere::tam_ekran_toggle(Ekran& ekran) {
+    // Laid out for a screen it never got, the game would be cropped in its window.
+    if (!tam_ekran && !tam_ekran_girilebilir()) return;
     tam_ekran = !tam_ekran;
     if (tam_ekran) {
         SDL_DisplayMode mod;
