@@ -376,6 +376,26 @@ await bekle("yeniden başlatılan sayfada başlık ekranı", baslikEkrani);
   console.log(`   başlıkta boşta: sayfanın ana iş parçacığı çekirdeğin %${olcum.baslik_islemci_yuzde}'i`);
 }
 
+adim("A: AYARLAR sayfada da; müziği bir adım kısmak sayfanın deposuna yazılır, yeniden yüklemede kalır");
+// The settings file as the game sees it, in the page's storage (IDBFS under /ayarlar).
+const ayarMetni = () => sayfa.evaluate(() => {
+  for (const yol of ["/ayarlar/ayarlar.ini", "/ayarlar/velkaran/ayarlar.ini"]) {
+    try { return Module.FS.readFile(yol, { encoding: "utf8" }); } catch {}
+  }
+  return "";
+});
+await sayfa.focus("#canvas");
+await tus("a");
+await bekle("başlık gitti, ayarlar ekranı", async () => !(await baslikEkrani()));
+await tus("ArrowLeft");  // the first row is the music's volume, 7 by default
+await bekle("muzik=6 dosyada", async () => /^muzik=6$/m.test(await ayarMetni()));
+await tus("Escape");
+await bekle("ESC ile başlık", baslikEkrani);
+await uyku(300);  // the write reaches IndexedDB
+await sayfa.reload({ waitUntil: "domcontentloaded" });
+await bekle("yeniden yüklenen sayfada başlık", baslikEkrani);
+if (!/^muzik=6$/m.test(await ayarMetni())) await basarisiz(`ayar yeniden yüklemede kalmadı: ${await ayarMetni()}`);
+
 // ---- the rest, each on a page of its own (tests/web/sayfa_testleri.mjs)
 await sayfa.close();
 await sayfaTestleri({ tarayici, adres, sayfaAc, adim, bekle, basarisiz, uyku, olcum,
