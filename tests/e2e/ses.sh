@@ -186,8 +186,10 @@ else
 fi
 
 echo "== a burst of keys: every one heard"
-# Four keys a second (sword, spin, slam); after each, within 150 ms, a buffer rises over
-# the one before it: a new sound begins, on top of whatever still sounds.
+# Four keys a second (sword, spin, slam); after each, before the next key, a buffer rises
+# over the one before it: a new sound begins, on top of whatever still sounds. (The window
+# is the whole gap to the next key, not the usual delay: on a loaded machine a key can take
+# well over 100 ms to reach the game, and the cue is still the key's.)
 # yukselis FROM_NS TO_NS: the largest rise of a buffer's peak over the previous buffer's.
 yukselis() {
     awk -v a="$1" -v b="$2" '$1 >= a && $1 <= b && onceki != "" {r = $4 - onceki; if (r > m && $4 > onceki * 1.3) m = r}
@@ -202,9 +204,12 @@ for k in j e h j e h j e h j e h j e; do
     sleep 0.25
 done
 sleep 0.3
-for z in "${ZAMANLAR[@]}"; do
+for i in "${!ZAMANLAR[@]}"; do
+    z=${ZAMANLAR[$i]}
     t=${z#*:}
-    r=$(yukselis "$t" "$((t + 150000000))")
+    son=$((t + 250000000))
+    [ "$i" -lt $((${#ZAMANLAR[@]} - 1)) ] && son=${ZAMANLAR[$((i + 1))]#*:}
+    r=$(yukselis "$t" "$son")
     [ "$r" -ge 300 ] || DUYULMAYAN+=("${z%%:*}($r)")
 done
 echo "   ${#ZAMANLAR[@]} tuş, duyulmayan: ${#DUYULMAYAN[@]}"
