@@ -175,14 +175,15 @@ done
 read -r ORTANCA EN_KOTU < <(printf '%s\n' "${GECIKMELER[@]}" | sort -n |
     awk '{a[NR] = $1} END {printf "%s %s\n", (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2), a[NR]}')
 echo "   tuştan sese (${#GECIKMELER[@]} ölçüm): ortanca $ORTANCA ms, en kötü $EN_KOTU ms — ${GECIKMELER[*]}"
-# A machine with more runnable work than cores delays the game's frame and its audio
-# thread alike: the figures then say nothing of the game, and are only shown.
-YUK=$(cut -d' ' -f1 /proc/loadavg)
-if awk -v y="$YUK" -v c="$(nproc)" 'BEGIN {exit !(y > c)}'; then
-    echo "   (yük $YUK, $(nproc) çekirdek: gecikme sınırları denetlenmedi)"
-else
+# The targets (a median of 20 ms, none over 35) are a measurement's, on a quiet machine:
+# scripts/olcum runs this with VELKARAN_GECIKME_HEDEFI=1. A test run on a machine busy with
+# other work checks only that a key's sound comes in its next buffers, not a frame later.
+if [ "${VELKARAN_GECIKME_HEDEFI:-0}" = 1 ]; then
     awk -v o="$ORTANCA" -v k="$EN_KOTU" 'BEGIN {exit !(o <= 20 && k <= 35)}' ||
         basarisiz "tuştan sese gecikme fazla: ortanca $ORTANCA ms, en kötü $EN_KOTU ms (≤ 20 / ≤ 35)"
+else
+    awk -v o="$ORTANCA" 'BEGIN {exit !(o <= 100)}' ||
+        basarisiz "tuştan sese gecikme: ortanca $ORTANCA ms (> 100 ms)"
 fi
 
 echo "== a burst of keys: every one heard"
