@@ -56,6 +56,17 @@ void operator delete(void* p) noexcept {
 }
 #pragma GCC diagnostic pop
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+// The library's temporary buffers (std::stable_sort's) come from the nothrow form and go back
+// through the plain delete above: it must hand out the same blocks, or the sanitizer's own
+// nothrow new would meet this delete.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(n);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }
 
 namespace {
 
