@@ -187,6 +187,13 @@ else
 fi
 
 echo "== a burst of keys: every one heard"
+# A fresh level again: a dozen seconds into one the minis shoot, and a spit landing with
+# a key would hide the key's rise.
+tus Escape
+bekle "başlık ekranı" renkler_uyar 5 505 "$GOK"
+tus Return
+bekle "1. bölüm" renkler_uyar 5 505 "139,69,19" 5 595 "34,139,34"
+sleep 0.6  # the title's sting fades
 # Four keys a second (sword, spin, slam); after each, before the next key, a buffer rises
 # over the one before it: a new sound begins, on top of whatever still sounds. (The window
 # is the whole gap to the next key, not the usual delay: on a loaded machine a key can take
