@@ -212,12 +212,16 @@ for k in j e h j e h j e h j e h j e; do
     sleep 0.25
 done
 sleep 0.3
+# Each window opens 50 ms before its key's stamp: in full test runs the first key's sound
+# was seen a few milliseconds ahead of the stamp the shell took for it, never a whole
+# key early (the keys are 250 ms apart).
+ONDE=50000000
 for i in "${!ZAMANLAR[@]}"; do
     z=${ZAMANLAR[$i]}
     t=${z#*:}
     son=$((t + 250000000))
     [ "$i" -lt $((${#ZAMANLAR[@]} - 1)) ] && son=${ZAMANLAR[$((i + 1))]#*:}
-    r=$(yukselis "$t" "$son")
+    r=$(yukselis "$((t - ONDE))" "$((son - ONDE))")
     [ "$r" -ge 300 ] || DUYULMAYAN+=("${z%%:*}($r)")
 done
 echo "   ${#ZAMANLAR[@]} tuş, duyulmayan: ${#DUYULMAYAN[@]}"
