@@ -149,7 +149,15 @@ async function tuvalBoyutu() {
 async function bekle(ne, kosul) {
   const son = Date.now() + SURE_MS;
   for (;;) {
-    if (await kosul()) return;
+    // "Yeniden başlat" reloads the page: a look taken while it navigates finds no page to
+    // read, which is only "not yet".
+    let oldu = false;
+    try {
+      oldu = await kosul();
+    } catch (e) {
+      if (!/context was destroyed|navigation/i.test(String(e && e.message))) throw e;
+    }
+    if (oldu) return;
     if (hatalar.length) await basarisiz(`konsolda hata, beklenen: ${ne}`);
     if (Date.now() > son) await basarisiz(`${SURE_MS} ms içinde görülmedi: ${ne}`);
     await new Promise((t) => setTimeout(t, 50));
