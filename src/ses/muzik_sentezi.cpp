@@ -22,6 +22,21 @@ constexpr int UST_HAT_SEVIYE = 700;
 // The layer comes in and goes out over this long: a swell, not a switch.
 constexpr int KATMAN_GECIS_ORNEK = ORNEK_HIZI * 2 / 5;
 
+constexpr std::int32_t ms(int m) { return m * ORNEK_HIZI / 1000; }
+
+// A voice's sample (within full scale) at its level and envelope (1/65536). For a level
+// under full scale every product stays inside 32 bits: the value is the one 64 bits give,
+// only cheaper.
+template <std::int32_t SEVIYE>
+constexpr std::int32_t duzeyle(std::int32_t x, std::int32_t zarf) {
+    static_assert(SEVIYE > 0 && SEVIYE <= TAM_OLCEK);
+    return x * SEVIYE / TAM_OLCEK * zarf / 65536;
+}
+// How long each drum sounds (a hat closed or open); constants, so that the per-sample
+// divisions by them are multiplications.
+constexpr std::int32_t KICK_SURE = ms(140), SNARE_SURE = ms(130), HAT_SURE = ms(35), ACIK_HAT_SURE = ms(160),
+                       TOM_SURE = ms(180), UST_HAT_SURE = ms(25);
+
 // C4 to B4 in thousandths of a hertz; other octaves are halvings and doublings.
 constexpr std::int64_t DORDUNCU_OKTAV[12] = {261626, 277183, 293665, 311127, 329628, 349228,
                                              369994, 391995, 415305, 440000, 466164, 493883};
@@ -65,8 +80,6 @@ void parca_coz(const std::vector<std::string>& olcular, std::vector<std::int8_t>
         if (adet != 16) throw BesteHatasi{"16 adım olmayan ölçü: " + olcu};
     }
 }
-
-constexpr std::int32_t ms(int m) { return m * ORNEK_HIZI / 1000; }
 }  // namespace
 
 MuzikSentezi::MuzikSentezi(const Beste& b) {
@@ -103,6 +116,7 @@ MuzikSentezi::MuzikSentezi(const Beste& b) {
     titresim_ = std::clamp(b.titresim, 0, 60);
     titresim_adimi_ = faz_adimi(std::int64_t{b.titresim_hz} * 1000);
     testere_tablosu(0);  // the tables are made here, not in the audio callback
+    sinus_ = sinus_tablosu();
 }
 
 int MuzikSentezi::tepe() {
@@ -137,18 +151,18 @@ void MuzikSentezi::adim_baslat() {
     if (d == 'k' || d == 'x') {
         // Its phase starts afresh only from silence: a kick on a kick carries on, no jump.
         if (kick_.kalan == 0) kick_faz_ = 0;
-        kick_ = {ms(140), ms(140)};
+        kick_ = {KICK_SURE, KICK_SURE};
     }
-    if (d == 's') snare_ = {ms(130), ms(130)};
-    if (d == 'h' || d == 'x') hat_ = {ms(35), ms(35)};
-    if (d == 'o') hat_ = {ms(160), ms(160)};
+    if (d == 's') snare_ = {SNARE_SURE, SNARE_SURE};
+    if (d == 'h' || d == 'x') hat_ = {HAT_SURE, HAT_SURE};
+    if (d == 'o') hat_ = {ACIK_HAT_SURE, ACIK_HAT_SURE};
     nota_ver(u_, ust_[a]);
     const char ud = ust_davul_[a];
     if (ud == 't' || ud == 'x') {
         if (tom_.kalan == 0) tom_faz_ = 0;
-        tom_ = {ms(180), ms(180)};
+        tom_ = {TOM_SURE, TOM_SURE};
     }
-    if (ud == 'h' || ud == 'x') ust_hat_ = {ms(25), ms(25)};
+    if (ud == 'h' || ud == 'x') ust_hat_ = {UST_HAT_SURE, UST_HAT_SURE};
 }
 
 std::int32_t MuzikSentezi::zarf_ilerlet(Ses& s, std::int32_t atak, std::int32_t dusus, std::int32_t tutma,
@@ -170,111 +184,144 @@ std::int32_t MuzikSentezi::zarf_ilerlet(Ses& s, std::int32_t atak, std::int32_t 
     return s.zarf;
 }
 
+// The samples come in runs within one step (no note starts inside a run), each voice over
+// the whole run in a loop of its own: its state stays in registers, and a voice at rest
+// costs next to nothing. The voices are summed in integers, so the order they are added in
+// changes nothing.
 void MuzikSentezi::uret(std::int16_t* cikis, int n) {
-    std::int32_t bos = 0;
-    std::uint32_t bos_durum = 0;
-    for (int k = 0; k < n; ++k) {
+    std::int64_t toplam[PARCA], katman[PARCA];
+    std::int32_t parlak[PARCA], kazanc[PARCA];
+    for (int k = 0; k < n;) {
         if (ornek_ == 0) adim_baslat();
-        std::int64_t toplam = 0;
-
-        // Lead: the piece's own colour, its vibrato moved every 32 samples (a vibrato is
-        // a few hertz: no one hears the steps, and the sine is not worked out per sample).
-        if (titresim_ && (ornek_ & 31) == 0) {
-            titresim_faz_ += titresim_adimi_ * 32;
-            const std::int64_t sapma = std::int64_t{m_.taban_adim} * titresim_ *
-                                       dalga_ornegi(Dalga::sinus, titresim_faz_, 0, 50, bos_durum, bos, false) /
-                                       (1000 * std::int64_t{TAM_OLCEK});
-            m_.adim = static_cast<std::uint32_t>(m_.taban_adim + sapma);
+        const int m = std::min({n - k, adim_ornek_ - ornek_, PARCA});
+        std::fill(toplam, toplam + m, 0);
+        std::fill(katman, katman + m, 0);
+        melodi_ekle(toplam, m);
+        ikinci_ve_bas_ekle(toplam, m);
+        davullari_ekle(toplam, parlak, m);
+        katmani_ekle(katman, kazanc, parlak, m);
+        for (int j = 0; j < m; ++j) {
+            toplam[j] += katman[j] * kazanc[j] / 65536;
+            // A DC blocker (a pole at about 7 Hz): a pulse's uneven halves and a bass held
+            // on one side would otherwise lean the whole mix off centre.
+            const std::int64_t x = toplam[j] * 256;
+            dc_y_ = x - dc_x_ + dc_y_ - dc_y_ / 1024;
+            dc_x_ = x;
+            cikis[k + j] = static_cast<std::int16_t>(std::clamp<std::int64_t>(dc_y_ / 256, -TAM_OLCEK, TAM_OLCEK));
         }
-        m_.faz += m_.adim;
-        const std::int32_t mz = zarf_ilerlet(m_, ms(4), ms(120), 43000, ms(40));
-        // A silent voice keeps its phase and nothing else: a rest costs next to nothing.
-        if (m_.asama != 0) {
-            std::int32_t ham;
-            if (melodi_dalgasi_ == Dalga::kare)
-                ham = kare_ornegi(m_.tablo, m_.faz, gorev_);
-            else if (melodi_dalgasi_ == Dalga::testere)
-                ham = testere_ornegi(m_.tablo, m_.faz);
-            else
-                ham = dalga_ornegi(melodi_dalgasi_, m_.faz, m_.adim, 50, bos_durum, bos, false);
-            m_.suzulmus += static_cast<std::int32_t>(std::int64_t{ham - m_.suzulmus} * melodi_alfa_ / 65536);
-            toplam += std::int64_t{m_.suzulmus} * MELODI_SEVIYE / TAM_OLCEK * mz / 65536;
-        }
-
-        // Second voice: a soft triangle under the lead.
-        i_.faz += i_.adim;
-        const std::int32_t iz = zarf_ilerlet(i_, ms(3), ms(80), 30000, ms(30));
-        if (i_.asama != 0)
-            toplam += std::int64_t{dalga_ornegi(Dalga::ucgen, i_.faz, i_.adim, 50, bos_durum, bos, false)} *
-                      IKINCI_SEVIYE / TAM_OLCEK * iz / 65536;
-
-        // Bass: a saw rounded off by a low-pass, plucked.
-        b_.faz += b_.adim;
-        const std::int32_t bz = zarf_ilerlet(b_, ms(3), ms(150), 36000, ms(30));
-        if (b_.asama != 0) {
-            b_.suzulmus += (testere_ornegi(b_.tablo, b_.faz) - b_.suzulmus) / 6;
-            toplam += std::int64_t{b_.suzulmus} * BAS_SEVIYE / TAM_OLCEK * bz / 65536;
-        }
-
-        // Kick: a sine falling from 150 to 45 Hz as it fades.
-        if (kick_.kalan > 0) {
-            const std::int64_t milli_hz = 45000 + std::int64_t{105000} * kick_.kalan / kick_.sure;
-            kick_faz_ += faz_adimi(milli_hz);
-            toplam += std::int64_t{dalga_ornegi(Dalga::sinus, kick_faz_, 0, 50, bos_durum, bos, false)} *
-                      KICK_SEVIYE / TAM_OLCEK * kick_.kalan / kick_.sure;
-            --kick_.kalan;
-        }
-        // Snare and hat: noise, the hat's made bright by taking each sample's step.
-        const std::int32_t g = static_cast<std::int32_t>(xorshift(gurultu_) >> 17) - 16384;  // +-16384
-        if (snare_.kalan > 0) {
-            const std::int64_t kalan = std::int64_t{snare_.kalan} * 65536 / snare_.sure;
-            toplam += std::int64_t{g} * SNARE_SEVIYE / 16384 * kalan / 65536 * kalan / 65536;
-            --snare_.kalan;
-        }
-        const std::int32_t parlak = g - hat_onceki_;
-        hat_onceki_ = g;
-        if (hat_.kalan > 0) {
-            toplam += std::int64_t{parlak} * HAT_SEVIYE / 32768 * hat_.kalan / hat_.sure;
-            --hat_.kalan;
-        }
-
-        // The boss's layer, always played so that it comes in mid-phrase, heard by its gain.
-        const std::int32_t hedef = katman_acik_.load(std::memory_order_relaxed) ? 65536 : 0;
-        if (katman_kazanc_ < hedef)
-            katman_kazanc_ = std::min(hedef, katman_kazanc_ + 65536 / KATMAN_GECIS_ORNEK + 1);
-        else if (katman_kazanc_ > hedef)
-            katman_kazanc_ = std::max(hedef, katman_kazanc_ - 65536 / KATMAN_GECIS_ORNEK - 1);
-        std::int64_t katman = 0;
-        u_.faz += u_.adim;
-        const std::int32_t uz = zarf_ilerlet(u_, ms(25), ms(300), 50000, ms(80));
-        // Out of hearing, the layer only keeps time: its notes and drums move on unheard.
-        const bool duyulur = katman_kazanc_ != 0;
-        if (duyulur && u_.asama != 0) {
-            u_.suzulmus += (testere_ornegi(u_.tablo, u_.faz) - u_.suzulmus) / 4;
-            katman += std::int64_t{u_.suzulmus} * UST_SEVIYE / TAM_OLCEK * uz / 65536;
-        }
-        if (tom_.kalan > 0 && duyulur) {
-            const std::int64_t milli_hz = 90000 + std::int64_t{130000} * tom_.kalan / tom_.sure;
-            tom_faz_ += faz_adimi(milli_hz);
-            katman += std::int64_t{dalga_ornegi(Dalga::sinus, tom_faz_, 0, 50, bos_durum, bos, false)} * TOM_SEVIYE /
-                      TAM_OLCEK * tom_.kalan / tom_.sure;
-        }
-        if (tom_.kalan > 0) --tom_.kalan;
-        if (ust_hat_.kalan > 0) {
-            katman += std::int64_t{parlak} * UST_HAT_SEVIYE / 32768 * ust_hat_.kalan / ust_hat_.sure;
-            --ust_hat_.kalan;
-        }
-        toplam += katman * katman_kazanc_ / 65536;
-
-        // A DC blocker (a pole at about 7 Hz): a pulse's uneven halves and a bass held on
-        // one side would otherwise lean the whole mix off centre.
-        const std::int64_t x = toplam * 256;
-        dc_y_ = x - dc_x_ + dc_y_ - dc_y_ / 1024;
-        dc_x_ = x;
-        cikis[k] = static_cast<std::int16_t>(std::clamp<std::int64_t>(dc_y_ / 256, -TAM_OLCEK, TAM_OLCEK));
-        if (++ornek_ >= adim_ornek_) {
+        k += m;
+        ornek_ += m;
+        if (ornek_ >= adim_ornek_) {
             ornek_ = 0;
             if (++adim_ >= adim_sayisi_) adim_ = 0;
         }
     }
+}
+
+// Lead: the piece's own colour, its vibrato moved every 32 samples (a vibrato is a few
+// hertz: no one hears the steps, and the sine is not worked out per sample).
+void MuzikSentezi::melodi_ekle(std::int64_t* toplam, int m) {
+    Ses s = m_;
+    std::int32_t bos = 0;
+    std::uint32_t bos_durum = 0;
+    for (int j = 0; j < m; ++j) {
+        if (titresim_ && ((ornek_ + j) & 31) == 0) {
+            titresim_faz_ += titresim_adimi_ * 32;
+            const std::int64_t sapma = std::int64_t{s.taban_adim} * titresim_ * sinus_ornegi(sinus_, titresim_faz_) /
+                                       (1000 * std::int64_t{TAM_OLCEK});
+            s.adim = static_cast<std::uint32_t>(s.taban_adim + sapma);
+        }
+        s.faz += s.adim;
+        const std::int32_t z = zarf_ilerlet(s, ms(4), ms(120), 43000, ms(40));
+        // A silent voice keeps its phase and nothing else: a rest costs next to nothing.
+        if (s.asama == 0) continue;
+        std::int32_t ham;
+        if (melodi_dalgasi_ == Dalga::kare)
+            ham = kare_ornegi(s.tablo, s.faz, gorev_);
+        else if (melodi_dalgasi_ == Dalga::testere)
+            ham = testere_ornegi(s.tablo, s.faz);
+        else
+            ham = dalga_ornegi(melodi_dalgasi_, s.faz, s.adim, 50, bos_durum, bos, false);
+        s.suzulmus += static_cast<std::int32_t>(std::int64_t{ham - s.suzulmus} * melodi_alfa_ / 65536);
+        toplam[j] += duzeyle<MELODI_SEVIYE>(s.suzulmus, z);
+    }
+    m_ = s;
+}
+
+// Second voice: a soft triangle under the lead. Bass: a saw rounded off by a low-pass,
+// plucked.
+void MuzikSentezi::ikinci_ve_bas_ekle(std::int64_t* toplam, int m) {
+    Ses s = i_;
+    for (int j = 0; j < m; ++j) {
+        s.faz += s.adim;
+        const std::int32_t z = zarf_ilerlet(s, ms(3), ms(80), 30000, ms(30));
+        if (s.asama != 0) toplam[j] += duzeyle<IKINCI_SEVIYE>(ucgen_ornegi(s.faz), z);
+    }
+    i_ = s;
+    s = b_;
+    for (int j = 0; j < m; ++j) {
+        s.faz += s.adim;
+        const std::int32_t z = zarf_ilerlet(s, ms(3), ms(150), 36000, ms(30));
+        if (s.asama == 0) continue;
+        s.suzulmus += (testere_ornegi(s.tablo, s.faz) - s.suzulmus) / 6;
+        toplam[j] += duzeyle<BAS_SEVIYE>(s.suzulmus, z);
+    }
+    b_ = s;
+}
+
+// Kick: a sine falling from 150 to 45 Hz as it fades. Snare and hat: noise, the hat's
+// made bright by taking each sample's step (`parlak`, which the boss's hat uses too).
+void MuzikSentezi::davullari_ekle(std::int64_t* toplam, std::int32_t* parlak, int m) {
+    for (int j = 0; j < m && kick_.kalan > 0; ++j, --kick_.kalan) {
+        const std::int64_t milli_hz = 45000 + std::int64_t{105000} * kick_.kalan / KICK_SURE;
+        kick_faz_ += faz_adimi(milli_hz);
+        toplam[j] += std::int64_t{sinus_ornegi(sinus_, kick_faz_)} * KICK_SEVIYE / TAM_OLCEK * kick_.kalan / KICK_SURE;
+    }
+    std::int32_t* g = parlak;  // the noise itself first, then its steps in place
+    for (int j = 0; j < m; ++j) g[j] = static_cast<std::int32_t>(xorshift(gurultu_) >> 17) - 16384;  // +-16384
+    for (int j = 0; j < m && snare_.kalan > 0; ++j, --snare_.kalan) {
+        const std::int64_t kalan = std::int64_t{snare_.kalan} * 65536 / SNARE_SURE;
+        toplam[j] += std::int64_t{g[j]} * SNARE_SEVIYE / 16384 * kalan / 65536 * kalan / 65536;
+    }
+    for (int j = 0; j < m; ++j) {
+        const std::int32_t onceki = hat_onceki_;
+        hat_onceki_ = g[j];
+        parlak[j] = g[j] - onceki;
+    }
+    for (int j = 0; j < m && hat_.kalan > 0; ++j, --hat_.kalan) {
+        const std::int64_t h = std::int64_t{parlak[j]} * HAT_SEVIYE / 32768 * hat_.kalan;
+        toplam[j] += hat_.sure == HAT_SURE ? h / HAT_SURE : h / ACIK_HAT_SURE;
+    }
+}
+
+// The boss's layer, always played so that it comes in mid-phrase, heard by its gain (for
+// each sample, in `kazanc`).
+void MuzikSentezi::katmani_ekle(std::int64_t* katman, std::int32_t* kazanc, const std::int32_t* parlak, int m) {
+    const std::int32_t hedef = katman_acik_.load(std::memory_order_relaxed) ? 65536 : 0;
+    for (int j = 0; j < m; ++j) {
+        if (katman_kazanc_ < hedef)
+            katman_kazanc_ = std::min(hedef, katman_kazanc_ + 65536 / KATMAN_GECIS_ORNEK + 1);
+        else if (katman_kazanc_ > hedef)
+            katman_kazanc_ = std::max(hedef, katman_kazanc_ - 65536 / KATMAN_GECIS_ORNEK - 1);
+        kazanc[j] = katman_kazanc_;
+    }
+    Ses s = u_;
+    for (int j = 0; j < m; ++j) {
+        s.faz += s.adim;
+        const std::int32_t z = zarf_ilerlet(s, ms(25), ms(300), 50000, ms(80));
+        // Out of hearing, the layer only keeps time: its notes and drums move on unheard.
+        if (kazanc[j] != 0 && s.asama != 0) {
+            s.suzulmus += (testere_ornegi(s.tablo, s.faz) - s.suzulmus) / 4;
+            katman[j] += duzeyle<UST_SEVIYE>(s.suzulmus, z);
+        }
+    }
+    u_ = s;
+    for (int j = 0; j < m && tom_.kalan > 0; ++j, --tom_.kalan) {
+        if (kazanc[j] == 0) continue;
+        const std::int64_t milli_hz = 90000 + std::int64_t{130000} * tom_.kalan / TOM_SURE;
+        tom_faz_ += faz_adimi(milli_hz);
+        katman[j] += std::int64_t{sinus_ornegi(sinus_, tom_faz_)} * TOM_SEVIYE / TAM_OLCEK * tom_.kalan / TOM_SURE;
+    }
+    for (int j = 0; j < m && ust_hat_.kalan > 0; ++j, --ust_hat_.kalan)
+        katman[j] += std::int64_t{parlak[j]} * UST_HAT_SEVIYE / 32768 * ust_hat_.kalan / UST_HAT_SURE;
 }

@@ -81,7 +81,12 @@ private:
     struct Vurus {
         int kalan = 0, sure = 0;
     };
+    static constexpr int PARCA = 256;  // samples a voice makes at a time, at most
     void adim_baslat();
+    void melodi_ekle(std::int64_t* toplam, int m);
+    void ikinci_ve_bas_ekle(std::int64_t* toplam, int m);
+    void davullari_ekle(std::int64_t* toplam, std::int32_t* parlak, int m);
+    void katmani_ekle(std::int64_t* katman, std::int32_t* kazanc, const std::int32_t* parlak, int m);
     static void nota_ver(Ses& s, int nota);
     static std::int32_t zarf_ilerlet(Ses& s, std::int32_t atak, std::int32_t dusus, std::int32_t tutma,
                                      std::int32_t birakma);
@@ -103,4 +108,5 @@ private:
     std::int32_t katman_kazanc_ = 0;  // the layer's gain now, 1/65536
     std::uint32_t gurultu_ = 0x2545F491u;
     std::int32_t hat_onceki_ = 0;
+    const std::int16_t* sinus_ = nullptr;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace {
-constexpr std::int64_t TUR = std::int64_t{1} << 32;
 // Fades at both ends of every effect, so that none starts or stops with a click.
 constexpr int GIRIS_ORNEK = ORNEK_HIZI / 1000;   // 1 ms
 constexpr int CIKIS_ORNEK = ORNEK_HIZI / 200;    // 5 ms
@@ -11,23 +10,34 @@ constexpr int CIKIS_ORNEK = ORNEK_HIZI / 200;    // 5 ms
 int ms_ornek(int ms) { return static_cast<int>(std::int64_t{ms} * ORNEK_HIZI / 1000); }
 
 // Bhaskara's approximation over half a turn, sin(pi t) ~ 16 t (1 - t) / (5 - 4 t (1 - t)):
-// within 0.2 % of the sine, and exact integers.
-std::int32_t sinus(std::uint32_t faz) {
-    const std::int64_t yarim = faz >> 16 & 0x7FFF;  // position within the half turn, 0..32767
-    const std::int64_t T = 32768;
-    const std::int64_t q = yarim * (T - yarim);     // t (1 - t) scaled by T^2
-    const std::int64_t d = 5 * T * T - 4 * q;
-    const std::int32_t v = static_cast<std::int32_t>(TAM_OLCEK * 16 * q / d);
-    return (faz & 0x80000000u) ? -v : v;
-}
+// within 0.2 % of the sine, and exact integers. It is even about the half turn's middle, so
+// the table holds the first half of it.
+struct SinusTablosu {
+    std::int16_t t[16385];
+    SinusTablosu() {
+        const std::int64_t T = 32768;
+        for (std::int64_t yarim = 0; yarim <= 16384; ++yarim) {
+            const std::int64_t q = yarim * (T - yarim);  // t (1 - t) scaled by T^2
+            const std::int64_t d = 5 * T * T - 4 * q;
+            t[yarim] = static_cast<std::int16_t>(TAM_OLCEK * 16 * q / d);
+        }
+    }
+};
+
+std::int32_t sinus(std::uint32_t faz) { return sinus_ornegi(sinus_tablosu(), faz); }
 }  // namespace
+
+const std::int16_t* sinus_tablosu() {
+    static const SinusTablosu s;
+    return s.t;
+}
 
 namespace {
 // Band-limited saws, one table per octave of fundamentals: the table for notes under
 // 32 << b Hz holds every harmonic that stays under half the sample rate for all of them,
 // so nothing folds back. Made once, from a sine table turned out by an integer rotation
 // (no libm: the same numbers everywhere). A square or pulse is the difference of two saws.
-constexpr int TABLO_BIT = 11;
+constexpr int TABLO_BIT = TESTERE_TABLO_BIT;
 constexpr int TABLO = 1 << TABLO_BIT;
 constexpr int BANT = 11;
 constexpr int EN_COK_HARMONIK = TABLO / 2 - 1;
@@ -87,39 +97,12 @@ const std::int32_t* testere_tablosu(std::uint32_t adim) {
     return nullptr;  // above every table: nothing of it is under half the sample rate
 }
 
-std::int32_t testere_ornegi(const std::int32_t* tablo, std::uint32_t faz) {
-    if (!tablo) return 0;
-    const std::uint32_t i = faz >> (32 - TABLO_BIT);
-    const std::int64_t kesir = faz >> (16 - TABLO_BIT) & 0xFFFF;
-    return static_cast<std::int32_t>(tablo[i] + (tablo[i + 1] - tablo[i]) * kesir / 65536);
-}
-
-std::int32_t kare_ornegi(const std::int32_t* tablo, std::uint32_t faz, int gorev) {
-    const std::uint32_t kayma = static_cast<std::uint32_t>(TUR / 100 * std::clamp(gorev, 1, 99));
-    return (testere_ornegi(tablo, faz - kayma) - testere_ornegi(tablo, faz)) / 2;
-}
-
-std::uint32_t xorshift(std::uint32_t& s) {
-    s ^= s << 13;
-    s ^= s >> 17;
-    s ^= s << 5;
-    return s;
-}
-
-std::uint32_t faz_adimi(std::int64_t milli_hz) {
-    if (milli_hz < 0) milli_hz = 0;
-    return static_cast<std::uint32_t>(milli_hz * TUR / (std::int64_t{ORNEK_HIZI} * 1000));
-}
-
 std::int32_t dalga_ornegi(Dalga dalga, std::uint32_t faz, std::uint32_t adim, int gorev, std::uint32_t& durum,
                           std::int32_t& deger, bool yeni_deger) {
     switch (dalga) {
         case Dalga::kare: return kare_ornegi(testere_tablosu(adim), faz, gorev);
         case Dalga::testere: return testere_ornegi(testere_tablosu(adim), faz);
-        case Dalga::ucgen: {
-            const std::int32_t y = static_cast<std::int32_t>(faz >> 15 & 0xFFFF);  // 0..65535 per half
-            return faz & 0x80000000u ? TAM_OLCEK - y : y - TAM_OLCEK;
-        }
+        case Dalga::ucgen: return ucgen_ornegi(faz);
         case Dalga::sinus: return sinus(faz);
         case Dalga::gurultu:
             if (yeni_deger) deger = static_cast<std::int32_t>(xorshift(durum) >> 16) - 32768;

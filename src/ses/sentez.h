@@ -3,6 +3,7 @@
 // machine and compiler (no libm, no platform random generator).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -55,9 +56,49 @@ std::int32_t dalga_ornegi(Dalga dalga, std::uint32_t faz, std::uint32_t adim, in
 // one sample of it, and a pulse of `gorev` percent duty made of two of them. A voice whose
 // pitch holds looks its table up once a note.
 const std::int32_t* testere_tablosu(std::uint32_t adim);
-std::int32_t testere_ornegi(const std::int32_t* tablo, std::uint32_t faz);
-std::int32_t kare_ornegi(const std::int32_t* tablo, std::uint32_t faz, int gorev);
+// The sine over the first half of a half turn, middle included (16385 samples).
+const std::int16_t* sinus_tablosu();
+
+// The oscillators the music calls for every sample are inline; the tables they read are
+// made once, before the first sample.
+inline constexpr int TESTERE_TABLO_BIT = 11;
+
+inline std::int32_t testere_ornegi(const std::int32_t* tablo, std::uint32_t faz) {
+    if (!tablo) return 0;
+    const std::uint32_t i = faz >> (32 - TESTERE_TABLO_BIT);
+    const std::int64_t kesir = faz >> (16 - TESTERE_TABLO_BIT) & 0xFFFF;
+    return static_cast<std::int32_t>(tablo[i] + (tablo[i + 1] - tablo[i]) * kesir / 65536);
+}
+
+inline std::int32_t kare_ornegi(const std::int32_t* tablo, std::uint32_t faz, int gorev) {
+    constexpr std::int64_t TUR = std::int64_t{1} << 32;
+    const std::uint32_t kayma = static_cast<std::uint32_t>(TUR / 100 * std::clamp(gorev, 1, 99));
+    return (testere_ornegi(tablo, faz - kayma) - testere_ornegi(tablo, faz)) / 2;
+}
+
+inline std::int32_t ucgen_ornegi(std::uint32_t faz) {
+    const std::int32_t y = static_cast<std::int32_t>(faz >> 15 & 0xFFFF);  // 0..65535 per half
+    return faz & 0x80000000u ? TAM_OLCEK - y : y - TAM_OLCEK;
+}
+
+// A sine: Bhaskara's approximation, read from sinus_tablosu() by the phase's top 16 bits.
+inline std::int32_t sinus_ornegi(const std::int16_t* tablo, std::uint32_t faz) {
+    std::uint32_t yarim = faz >> 16 & 0x7FFF;  // position within the half turn, 0..32767
+    if (yarim > 16384) yarim = 32768 - yarim;  // the half turn is even about its middle
+    const std::int32_t v = tablo[yarim];
+    return (faz & 0x80000000u) ? -v : v;
+}
+
 // The phase step of `milli_hz` thousandths of a hertz.
-std::uint32_t faz_adimi(std::int64_t milli_hz);
+inline std::uint32_t faz_adimi(std::int64_t milli_hz) {
+    if (milli_hz < 0) milli_hz = 0;
+    return static_cast<std::uint32_t>(milli_hz * (std::int64_t{1} << 32) / (std::int64_t{ORNEK_HIZI} * 1000));
+}
+
 // A 32-bit xorshift: the noise source, the same everywhere.
-std::uint32_t xorshift(std::uint32_t& durum);
+inline std::uint32_t xorshift(std::uint32_t& s) {
+    s ^= s << 13;
+    s ^= s >> 17;
+    s ^= s << 5;
+    return s;
+}

@@ -158,8 +158,10 @@ void SdlMuzik::kanca(void* bu, unsigned char* akis, int bayt) {
     m.motor_.isle(reinterpret_cast<std::int16_t*>(akis), kare);
     if (!ses_gercek_zamana_bagli()) return;
     // A device that takes samples as fast as they come would have us mix without pause.
-    // Ahead of the clock by more than a few buffers, the difference is slept; the count
-    // starts afresh each second, so a device whose clock runs a little fast is never starved.
+    // Ahead of the clock by more than a few buffers, the thread sleeps until it is only a
+    // couple ahead, and then mixes several in a row: one wake-up for four buffers rather
+    // than one each, as waking is what costs most here. The count starts afresh each second,
+    // so a device whose clock runs a little fast is never starved.
     const Uint64 f = SDL_GetPerformanceFrequency();
     const Uint64 simdi = SDL_GetPerformanceCounter();
     if (m.uretilen_ == 0 || simdi - m.saat_taban_ > f) {
@@ -167,10 +169,10 @@ void SdlMuzik::kanca(void* bu, unsigned char* akis, int bayt) {
         m.uretilen_ = 0;
     }
     m.uretilen_ += kare;
-    constexpr long long PAY_MS = 60;
+    constexpr long long PAY_MS = 60, UYANIS_MS = 20;
     const long long ileri_ms = m.uretilen_ * 1000 / ORNEK_HIZI -
                                static_cast<long long>((simdi - m.saat_taban_) * 1000 / f);
-    if (ileri_ms > PAY_MS) SDL_Delay(static_cast<Uint32>(ileri_ms - PAY_MS));
+    if (ileri_ms > PAY_MS) SDL_Delay(static_cast<Uint32>(ileri_ms - UYANIS_MS));
 }
 
 void SdlMuzik::duzey(float kazanc) { motor_.muzik_kazanci(kazanc); }

@@ -21,7 +21,7 @@ constexpr int BLOK = 256;
 // To the nearest 16-bit sample; the value is already within the ceiling.
 inline std::int16_t ornege(float x) {
     const float y = x * 32767.0f;
-    return static_cast<std::int16_t>(y >= 0.0f ? y + 0.5f : y - 0.5f);
+    return static_cast<std::int16_t>(y + std::copysign(0.5f, y));
 }
 }  // namespace
 
@@ -259,7 +259,12 @@ void SesMotoru::komutlari_al() {
 void SesMotoru::sentez_uret(Calan& c, float* cikis, int n) {
     std::int16_t tampon[BLOK];
     c.s->uret(tampon, n);
-    for (int i = 0; i < n; ++i) cikis[i] += static_cast<float>(tampon[i]) * OLCEK * c.kazanc.ilerle();
+    if (c.kazanc.deger == c.kazanc.hedef) {
+        const float g = c.kazanc.deger;
+        for (int i = 0; i < n; ++i) cikis[i] += static_cast<float>(tampon[i]) * OLCEK * g;
+    } else {
+        for (int i = 0; i < n; ++i) cikis[i] += static_cast<float>(tampon[i]) * OLCEK * c.kazanc.ilerle();
+    }
 }
 
 // Adds `n` samples of the voice into `cikis`; true when it has ended (run out, or faded out).
@@ -288,8 +293,11 @@ bool SesMotoru::ses_ekle(Ses& s, float* cikis, int n) {
 
 void SesMotoru::isle(std::int16_t* akis, int kare) {
     komutlari_al();
-    float muzik[BLOK];
-    float efekt_blok[BLOK];
+    float muzik[BLOK], efekt_blok[BLOK], mk[BLOK], dk[BLOK], ek[BLOK];
+    float sol[ILERI + BLOK], sag[ILERI + BLOK], gerek[ILERI + BLOK];
+    std::copy(gecikme_sol_.begin(), gecikme_sol_.end(), sol);
+    std::copy(gecikme_sag_.begin(), gecikme_sag_.end(), sag);
+    std::copy(gecikme_gerek_.begin(), gecikme_gerek_.end(), gerek);
     for (int bas = 0; bas < kare; bas += BLOK) {
         const int n = std::min(BLOK, kare - bas);
         std::int16_t* a = akis + 2 * bas;
@@ -338,52 +346,106 @@ void SesMotoru::isle(std::int16_t* akis, int kare) {
         for (Ses& s : kuyruk_)
             if (!s.bos() && ses_ekle(s, efekt_blok, n)) s = Ses{};
 
+        // The music bus: ours and SDL's, at the music's volume, ducked, held on a pause;
+        // then the effects over it. The look-ahead's samples go first in the arrays.
+        kazanclar(n, mk, dk, ek);
+        float* ys = sol + ILERI;
+        float* yg = sag + ILERI;
         for (int i = 0; i < n; ++i) {
-            // The music bus: ours and SDL's, at the music's volume, ducked, held on a pause.
-            if (bastir_kalan_ > 0) --bastir_kalan_;
-            const float b_hedef = bastir_kalan_ > 0 ? BASTIRMA : 1.0f;
-            bastirma_ += (b_hedef - bastirma_) * (b_hedef < bastirma_ ? BASTIR_ATAK : BASTIR_DONUS);
-            const float mk = muzik_.ilerle() * bastirma_ * bekleme_.ilerle() * MUZIK_PAYI;
-            const float d = disari_.ilerle();
-            float sol = (muzik[i] + static_cast<float>(a[2 * i]) * OLCEK * d) * mk;
-            float sag = (muzik[i] + static_cast<float>(a[2 * i + 1]) * OLCEK * d) * mk;
-            son_muzik_ = {sol, sag};
-            if (kayma_[0] != 0.0f || kayma_[1] != 0.0f) {
-                sol += kayma_[0];
-                sag += kayma_[1];
-                for (float& k : kayma_) {
-                    const float adim = 1.0f / CIKIS_RAMPASI;
-                    k = k > adim ? k - adim : (k < -adim ? k + adim : 0.0f);
-                }
-            }
-
-            // The effects, summed above for the whole block.
-            float efekt = efekt_blok[i];
-            efekt *= efekt_.ilerle() * (OLCEK * EFEKT_PAYI);
-            sol += efekt;
-            sag += efekt;
-
-            // The limiter. The gain each sample needs is known as it comes in; the sample
-            // goes out ILERI samples later, by which time the gain has come down to it.
-            const float tepe = std::max(std::fabs(sol), std::fabs(sag));
-            const float gerek = tepe > TAVAN ? TAVAN / tepe : 1.0f;
-            if (gerek <= sinir_hedef_) {
-                sinir_hedef_ = gerek;
-                sinir_tutma_ = ILERI;
-            } else if (sinir_tutma_ > 0) {
-                --sinir_tutma_;
-            } else {
-                sinir_hedef_ = 1.0f;
-            }
-            sinir_ += (sinir_hedef_ - sinir_) * (sinir_hedef_ < sinir_ ? SINIR_ATAK : SINIR_DONUS);
-            std::array<float, 3>& g = gecikme_[static_cast<std::size_t>(gecikme_i_)];
-            const float kazanc = std::min(sinir_, g[2]);
-            const float cs = std::clamp(g[0] * kazanc, -TAVAN, TAVAN);
-            const float cg = std::clamp(g[1] * kazanc, -TAVAN, TAVAN);
-            g = {sol, sag, gerek};
-            gecikme_i_ = (gecikme_i_ + 1) % ILERI;
-            a[2 * i] = ornege(cs);
-            a[2 * i + 1] = ornege(cg);
+            ys[i] = (muzik[i] + static_cast<float>(a[2 * i]) * OLCEK * dk[i]) * mk[i];
+            yg[i] = (muzik[i] + static_cast<float>(a[2 * i + 1]) * OLCEK * dk[i]) * mk[i];
         }
+        son_muzik_ = {ys[n - 1], yg[n - 1]};
+        for (int i = 0; i < n && (kayma_[0] != 0.0f || kayma_[1] != 0.0f); ++i) {
+            ys[i] += kayma_[0];
+            yg[i] += kayma_[1];
+            for (float& k : kayma_) {
+                const float adim = 1.0f / CIKIS_RAMPASI;
+                k = k > adim ? k - adim : (k < -adim ? k + adim : 0.0f);
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            const float efekt = efekt_blok[i] * (ek[i] * (OLCEK * EFEKT_PAYI));
+            ys[i] += efekt;
+            yg[i] += efekt;
+        }
+        sinirla(sol, sag, gerek, a, n);
+        // What has not gone out yet waits for the next block.
+        std::copy(sol + n, sol + n + ILERI, sol);
+        std::copy(sag + n, sag + n + ILERI, sag);
+        std::copy(gerek + n, gerek + n + ILERI, gerek);
+    }
+    std::copy(sol, sol + ILERI, gecikme_sol_.begin());
+    std::copy(sag, sag + ILERI, gecikme_sag_.begin());
+    std::copy(gerek, gerek + ILERI, gecikme_gerek_.begin());
+}
+
+// The gains of the music bus (mk), of the music SDL hands in (dk) and of the effects (ek)
+// for each of the block's samples; worked out once when none of them moves in it.
+void SesMotoru::kazanclar(int n, float* mk, float* dk, float* ek) {
+    const auto sabit = [](const Rampa& r) { return r.deger == r.hedef; };
+    const std::uint32_t un = static_cast<std::uint32_t>(n);
+    bool duruyor = (bastir_kalan_ == 0 || bastir_kalan_ > un) && sabit(muzik_) && sabit(bekleme_) &&
+                   sabit(disari_) && sabit(efekt_);
+    if (duruyor) {
+        // The ducking settles where one more step no longer changes it.
+        const float b_hedef = bastir_kalan_ > 0 ? BASTIRMA : 1.0f;
+        duruyor = bastirma_ + (b_hedef - bastirma_) * (b_hedef < bastirma_ ? BASTIR_ATAK : BASTIR_DONUS) == bastirma_;
+    }
+    if (duruyor) {
+        bastir_kalan_ -= std::min(bastir_kalan_, un);
+        std::fill(mk, mk + n, muzik_.deger * bastirma_ * bekleme_.deger * MUZIK_PAYI);
+        std::fill(dk, dk + n, disari_.deger);
+        std::fill(ek, ek + n, efekt_.deger);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (bastir_kalan_ > 0) --bastir_kalan_;
+        const float b_hedef = bastir_kalan_ > 0 ? BASTIRMA : 1.0f;
+        bastirma_ += (b_hedef - bastirma_) * (b_hedef < bastirma_ ? BASTIR_ATAK : BASTIR_DONUS);
+        mk[i] = muzik_.ilerle() * bastirma_ * bekleme_.ilerle() * MUZIK_PAYI;
+        dk[i] = disari_.ilerle();
+        ek[i] = efekt_.ilerle();
+    }
+}
+
+// The limiter over one block: `sol`, `sag` and `gerek` hold ILERI samples still to go out,
+// then the block's own (`gerek` of those is filled here). The gain each sample needs is
+// known as it comes in; the sample goes out ILERI samples later, by which time the gain
+// has come down to it.
+void SesMotoru::sinirla(const float* sol, const float* sag, float* gerek, std::int16_t* a, int n) {
+    float* yeni = gerek + ILERI;
+    bool hepsi_sigiyor = true;
+    for (int i = 0; i < n; ++i) {
+        const float tepe = std::max(std::fabs(sol[ILERI + i]), std::fabs(sag[ILERI + i]));
+        yeni[i] = tepe > TAVAN ? TAVAN / tepe : 1.0f;
+        hepsi_sigiyor &= tepe <= TAVAN;
+    }
+    // Nothing to hold down and the gain back where it rests: each sample goes out at the
+    // lesser of that gain and the one it came in needing.
+    const bool dinleniyor = hepsi_sigiyor && sinir_hedef_ == 1.0f &&
+                            sinir_ + (1.0f - sinir_) * (1.0f < sinir_ ? SINIR_ATAK : SINIR_DONUS) == sinir_;
+    if (dinleniyor) {
+        if (n > 0) sinir_tutma_ = ILERI;
+        for (int i = 0; i < n; ++i) {
+            const float kazanc = std::min(sinir_, gerek[i]);
+            a[2 * i] = ornege(std::clamp(sol[i] * kazanc, -TAVAN, TAVAN));
+            a[2 * i + 1] = ornege(std::clamp(sag[i] * kazanc, -TAVAN, TAVAN));
+        }
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (yeni[i] <= sinir_hedef_) {
+            sinir_hedef_ = yeni[i];
+            sinir_tutma_ = ILERI;
+        } else if (sinir_tutma_ > 0) {
+            --sinir_tutma_;
+        } else {
+            sinir_hedef_ = 1.0f;
+        }
+        sinir_ += (sinir_hedef_ - sinir_) * (sinir_hedef_ < sinir_ ? SINIR_ATAK : SINIR_DONUS);
+        const float kazanc = std::min(sinir_, gerek[i]);
+        a[2 * i] = ornege(std::clamp(sol[i] * kazanc, -TAVAN, TAVAN));
+        a[2 * i + 1] = ornege(std::clamp(sag[i] * kazanc, -TAVAN, TAVAN));
     }
 }

@@ -129,6 +129,8 @@ private:
     static bool ses_ekle(Ses& s, float* cikis, int n);
     void birak(MuzikSentezi* s);
     void sentez_uret(Calan& c, float* cikis, int n);
+    void kazanclar(int n, float* mk, float* dk, float* ek);
+    void sinirla(const float* sol, const float* sag, float* gerek, std::int16_t* a, int n);
 
     // Commands, game -> audio.
     std::array<Komut, KOMUT_SAYISI> komutlar_{};
@@ -157,8 +159,7 @@ private:
     float bastirma_ = 1;
     // The limiter: a short look ahead, so its gain is already down when a peak goes out.
     static constexpr int ILERI = 32;
-    std::array<std::array<float, 3>, ILERI> gecikme_{};  // left, right, the gain that sample needs
-    int gecikme_i_ = 0;
+    std::array<float, ILERI> gecikme_sol_{}, gecikme_sag_{}, gecikme_gerek_{};  // the gain each needs
     float sinir_hedef_ = 1, sinir_ = 1;
     int sinir_tutma_ = 0;
     std::array<float, 2> son_muzik_{};
