@@ -117,6 +117,8 @@ MuzikSentezi::MuzikSentezi(const Beste& b) {
     titresim_adimi_ = faz_adimi(std::int64_t{b.titresim_hz} * 1000);
     testere_tablosu(0);  // the tables are made here, not in the audio callback
     sinus_ = sinus_tablosu();
+    ileri_ana_.reset(new std::int32_t[ILERI]);
+    ileri_katman_.reset(new std::int32_t[ILERI]);
 }
 
 int MuzikSentezi::tepe() {
@@ -127,8 +129,9 @@ int MuzikSentezi::tepe() {
 }
 
 long MuzikSentezi::olcuye_kalan() const {
-    if (adim_ % 16 == 0 && ornek_ == 0) return 0;
-    return static_cast<long>(16 - adim_ % 16) * adim_ornek_ - ornek_;
+    // A pass of the piece is whole bars, so the bar line is counted from what was given.
+    const long olcu = olcu_uzunlugu();
+    return (olcu - verilen_ % olcu) % olcu;
 }
 
 void MuzikSentezi::nota_ver(Ses& s, int nota) {
@@ -184,31 +187,69 @@ std::int32_t MuzikSentezi::zarf_ilerlet(Ses& s, std::int32_t atak, std::int32_t 
     return s.zarf;
 }
 
+void MuzikSentezi::uret(std::int16_t* cikis, int n) {
+    int k = hazirdan_al(cikis, n);
+    if (k == n) return;
+    // The ring has run dry (or nothing makes ahead): the rest is made here, once a stretch
+    // being made ahead just now is in the ring.
+    while (kilit_.test_and_set(std::memory_order_acquire)) {
+    }
+    k += hazirdan_al(cikis + k, n - k);
+    std::int32_t ana[PARCA], katman[PARCA];
+    while (k < n) {
+        const int m = std::min(n - k, PARCA);
+        hazirla(ana, katman, m);
+        karistir(ana, katman, cikis + k, m);
+        k += m;
+    }
+    kilit_.clear(std::memory_order_release);
+}
+
+int MuzikSentezi::hazirdan_al(std::int16_t* cikis, int n) {
+    int k = 0;
+    while (k < n) {
+        const std::uint32_t o = ileri_oku_.load(std::memory_order_relaxed);
+        const std::uint32_t y = ileri_yaz_.load(std::memory_order_acquire);
+        const std::uint32_t i = o % ILERI;
+        const int m = static_cast<int>(std::min<std::uint32_t>({static_cast<std::uint32_t>(n - k), y - o, ILERI - i}));
+        if (m == 0) break;
+        karistir(ileri_ana_.get() + i, ileri_katman_.get() + i, cikis + k, m);
+        ileri_oku_.store(o + static_cast<std::uint32_t>(m), std::memory_order_release);
+        k += m;
+    }
+    return k;
+}
+
+bool MuzikSentezi::ileri_hazirla() {
+    if (kilit_.test_and_set(std::memory_order_acquire)) return false;
+    const std::uint32_t y = ileri_yaz_.load(std::memory_order_relaxed);
+    const std::uint32_t bos = ILERI - (y - ileri_oku_.load(std::memory_order_acquire));
+    const std::uint32_t i = y % ILERI;
+    // A stretch at a time, so that uret never waits long for the lock.
+    const int m = static_cast<int>(std::min<std::uint32_t>({bos, ILERI - i, 4 * PARCA}));
+    if (m > 0) {
+        hazirla(ileri_ana_.get() + i, ileri_katman_.get() + i, m);
+        ileri_yaz_.store(y + static_cast<std::uint32_t>(m), std::memory_order_release);
+    }
+    kilit_.clear(std::memory_order_release);
+    return m > 0;
+}
+
 // The samples come in runs within one step (no note starts inside a run), each voice over
 // the whole run in a loop of its own: its state stays in registers, and a voice at rest
 // costs next to nothing. The voices are summed in integers, so the order they are added in
-// changes nothing.
-void MuzikSentezi::uret(std::int16_t* cikis, int n) {
-    std::int64_t toplam[PARCA], katman[PARCA];
-    std::int32_t parlak[PARCA], kazanc[PARCA];
+// changes nothing. The boss's layer is always played, so that it comes in mid-phrase.
+void MuzikSentezi::hazirla(std::int32_t* ana, std::int32_t* katman, int n) {
+    std::int32_t parlak[PARCA];
     for (int k = 0; k < n;) {
         if (ornek_ == 0) adim_baslat();
         const int m = std::min({n - k, adim_ornek_ - ornek_, PARCA});
-        std::fill(toplam, toplam + m, 0);
-        std::fill(katman, katman + m, 0);
-        melodi_ekle(toplam, m);
-        ikinci_ve_bas_ekle(toplam, m);
-        davullari_ekle(toplam, parlak, m);
-        katmani_ekle(katman, kazanc, parlak, m);
-        for (int j = 0; j < m; ++j) {
-            toplam[j] += katman[j] * kazanc[j] / 65536;
-            // A DC blocker (a pole at about 7 Hz): a pulse's uneven halves and a bass held
-            // on one side would otherwise lean the whole mix off centre.
-            const std::int64_t x = toplam[j] * 256;
-            dc_y_ = x - dc_x_ + dc_y_ - dc_y_ / 1024;
-            dc_x_ = x;
-            cikis[k + j] = static_cast<std::int16_t>(std::clamp<std::int64_t>(dc_y_ / 256, -TAM_OLCEK, TAM_OLCEK));
-        }
+        std::fill(ana + k, ana + k + m, 0);
+        std::fill(katman + k, katman + k + m, 0);
+        melodi_ekle(ana + k, m);
+        ikinci_ve_bas_ekle(ana + k, m);
+        davullari_ekle(ana + k, parlak, m);
+        katmani_ekle(katman + k, parlak, m);
         k += m;
         ornek_ += m;
         if (ornek_ >= adim_ornek_) {
@@ -218,9 +259,28 @@ void MuzikSentezi::uret(std::int16_t* cikis, int n) {
     }
 }
 
+// The layer is heard by its gain, which moves towards in or out a little each sample.
+void MuzikSentezi::karistir(const std::int32_t* ana, const std::int32_t* katman, std::int16_t* cikis, int n) {
+    const std::int32_t hedef = katman_acik_.load(std::memory_order_relaxed) ? 65536 : 0;
+    for (int j = 0; j < n; ++j) {
+        if (katman_kazanc_ < hedef)
+            katman_kazanc_ = std::min(hedef, katman_kazanc_ + 65536 / KATMAN_GECIS_ORNEK + 1);
+        else if (katman_kazanc_ > hedef)
+            katman_kazanc_ = std::max(hedef, katman_kazanc_ - 65536 / KATMAN_GECIS_ORNEK - 1);
+        const std::int64_t toplam = ana[j] + std::int64_t{katman[j]} * katman_kazanc_ / 65536;
+        // A DC blocker (a pole at about 7 Hz): a pulse's uneven halves and a bass held on
+        // one side would otherwise lean the whole mix off centre.
+        const std::int64_t x = toplam * 256;
+        dc_y_ = x - dc_x_ + dc_y_ - dc_y_ / 1024;
+        dc_x_ = x;
+        cikis[j] = static_cast<std::int16_t>(std::clamp<std::int64_t>(dc_y_ / 256, -TAM_OLCEK, TAM_OLCEK));
+    }
+    verilen_ = (verilen_ + n) % dongu_uzunlugu();
+}
+
 // Lead: the piece's own colour, its vibrato moved every 32 samples (a vibrato is a few
 // hertz: no one hears the steps, and the sine is not worked out per sample).
-void MuzikSentezi::melodi_ekle(std::int64_t* toplam, int m) {
+void MuzikSentezi::melodi_ekle(std::int32_t* toplam, int m) {
     Ses s = m_;
     std::int32_t bos = 0;
     std::uint32_t bos_durum = 0;
@@ -250,7 +310,7 @@ void MuzikSentezi::melodi_ekle(std::int64_t* toplam, int m) {
 
 // Second voice: a soft triangle under the lead. Bass: a saw rounded off by a low-pass,
 // plucked.
-void MuzikSentezi::ikinci_ve_bas_ekle(std::int64_t* toplam, int m) {
+void MuzikSentezi::ikinci_ve_bas_ekle(std::int32_t* toplam, int m) {
     Ses s = i_;
     for (int j = 0; j < m; ++j) {
         s.faz += s.adim;
@@ -271,17 +331,18 @@ void MuzikSentezi::ikinci_ve_bas_ekle(std::int64_t* toplam, int m) {
 
 // Kick: a sine falling from 150 to 45 Hz as it fades. Snare and hat: noise, the hat's
 // made bright by taking each sample's step (`parlak`, which the boss's hat uses too).
-void MuzikSentezi::davullari_ekle(std::int64_t* toplam, std::int32_t* parlak, int m) {
+void MuzikSentezi::davullari_ekle(std::int32_t* toplam, std::int32_t* parlak, int m) {
     for (int j = 0; j < m && kick_.kalan > 0; ++j, --kick_.kalan) {
         const std::int64_t milli_hz = 45000 + std::int64_t{105000} * kick_.kalan / KICK_SURE;
         kick_faz_ += faz_adimi(milli_hz);
-        toplam[j] += std::int64_t{sinus_ornegi(sinus_, kick_faz_)} * KICK_SEVIYE / TAM_OLCEK * kick_.kalan / KICK_SURE;
+        toplam[j] += static_cast<std::int32_t>(std::int64_t{sinus_ornegi(sinus_, kick_faz_)} * KICK_SEVIYE / TAM_OLCEK *
+                                               kick_.kalan / KICK_SURE);
     }
     std::int32_t* g = parlak;  // the noise itself first, then its steps in place
     for (int j = 0; j < m; ++j) g[j] = static_cast<std::int32_t>(xorshift(gurultu_) >> 17) - 16384;  // +-16384
     for (int j = 0; j < m && snare_.kalan > 0; ++j, --snare_.kalan) {
         const std::int64_t kalan = std::int64_t{snare_.kalan} * 65536 / SNARE_SURE;
-        toplam[j] += std::int64_t{g[j]} * SNARE_SEVIYE / 16384 * kalan / 65536 * kalan / 65536;
+        toplam[j] += static_cast<std::int32_t>(std::int64_t{g[j]} * SNARE_SEVIYE / 16384 * kalan / 65536 * kalan / 65536);
     }
     for (int j = 0; j < m; ++j) {
         const std::int32_t onceki = hat_onceki_;
@@ -290,38 +351,28 @@ void MuzikSentezi::davullari_ekle(std::int64_t* toplam, std::int32_t* parlak, in
     }
     for (int j = 0; j < m && hat_.kalan > 0; ++j, --hat_.kalan) {
         const std::int64_t h = std::int64_t{parlak[j]} * HAT_SEVIYE / 32768 * hat_.kalan;
-        toplam[j] += hat_.sure == HAT_SURE ? h / HAT_SURE : h / ACIK_HAT_SURE;
+        toplam[j] += static_cast<std::int32_t>(hat_.sure == HAT_SURE ? h / HAT_SURE : h / ACIK_HAT_SURE);
     }
 }
 
-// The boss's layer, always played so that it comes in mid-phrase, heard by its gain (for
-// each sample, in `kazanc`).
-void MuzikSentezi::katmani_ekle(std::int64_t* katman, std::int32_t* kazanc, const std::int32_t* parlak, int m) {
-    const std::int32_t hedef = katman_acik_.load(std::memory_order_relaxed) ? 65536 : 0;
-    for (int j = 0; j < m; ++j) {
-        if (katman_kazanc_ < hedef)
-            katman_kazanc_ = std::min(hedef, katman_kazanc_ + 65536 / KATMAN_GECIS_ORNEK + 1);
-        else if (katman_kazanc_ > hedef)
-            katman_kazanc_ = std::max(hedef, katman_kazanc_ - 65536 / KATMAN_GECIS_ORNEK - 1);
-        kazanc[j] = katman_kazanc_;
-    }
+// The boss's layer: a filtered saw over the lead, toms and a busier hat.
+void MuzikSentezi::katmani_ekle(std::int32_t* katman, const std::int32_t* parlak, int m) {
     Ses s = u_;
     for (int j = 0; j < m; ++j) {
         s.faz += s.adim;
         const std::int32_t z = zarf_ilerlet(s, ms(25), ms(300), 50000, ms(80));
-        // Out of hearing, the layer only keeps time: its notes and drums move on unheard.
-        if (kazanc[j] != 0 && s.asama != 0) {
-            s.suzulmus += (testere_ornegi(s.tablo, s.faz) - s.suzulmus) / 4;
-            katman[j] += duzeyle<UST_SEVIYE>(s.suzulmus, z);
-        }
+        if (s.asama == 0) continue;
+        s.suzulmus += (testere_ornegi(s.tablo, s.faz) - s.suzulmus) / 4;
+        katman[j] += duzeyle<UST_SEVIYE>(s.suzulmus, z);
     }
     u_ = s;
     for (int j = 0; j < m && tom_.kalan > 0; ++j, --tom_.kalan) {
-        if (kazanc[j] == 0) continue;
         const std::int64_t milli_hz = 90000 + std::int64_t{130000} * tom_.kalan / TOM_SURE;
         tom_faz_ += faz_adimi(milli_hz);
-        katman[j] += std::int64_t{sinus_ornegi(sinus_, tom_faz_)} * TOM_SEVIYE / TAM_OLCEK * tom_.kalan / TOM_SURE;
+        katman[j] += static_cast<std::int32_t>(std::int64_t{sinus_ornegi(sinus_, tom_faz_)} * TOM_SEVIYE / TAM_OLCEK *
+                                               tom_.kalan / TOM_SURE);
     }
     for (int j = 0; j < m && ust_hat_.kalan > 0; ++j, --ust_hat_.kalan)
-        katman[j] += std::int64_t{parlak[j]} * UST_HAT_SEVIYE / 32768 * ust_hat_.kalan / UST_HAT_SURE;
+        katman[j] += static_cast<std::int32_t>(std::int64_t{parlak[j]} * UST_HAT_SEVIYE / 32768 * ust_hat_.kalan /
+                                               UST_HAT_SURE);
 }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,15 @@ public:
 
     // The next `n` mono samples at ORNEK_HIZI. The piece loops for ever: its last step runs
     // on into its first with every voice keeping its phase, so the seam is as smooth as any
-    // bar line. Allocates nothing.
+    // bar line. Allocates nothing. What ileri_hazirla made ahead is taken first; the rest is
+    // made here.
     void uret(std::int16_t* cikis, int n);
+    // Makes a stretch of the piece ahead of uret, from another thread (at most one): up to
+    // ILERI samples wait made. False when nothing was made: all that may wait is there, or
+    // uret is making samples itself just now. Only the voices are made ahead; the boss's
+    // layer is let in or out, and the mix finished, as the samples are taken.
+    bool ileri_hazirla();
+    static constexpr int ILERI = 1 << 15;  // 0.74 s
     // The loudest sample any of the game's own pieces gives, the boss's layer in or out.
     static int tepe();
     // Samples in one pass of the piece.
@@ -64,10 +72,10 @@ public:
     int olcu_sayisi() const { return adim_sayisi_ / 16; }
 
     // The boss's layer in or out. It fades in or out by itself over a few hundred
-    // milliseconds, so it never clicks. Safe from any thread; the rest of the class belongs
-    // to the thread that calls uret.
+    // milliseconds, so it never clicks. Safe from any thread; the rest of the class, but for
+    // ileri_hazirla, belongs to the thread that calls uret.
     void boss_katmani(bool acik) { katman_acik_.store(acik, std::memory_order_relaxed); }
-    // Samples until the next bar line: 0 when the next sample produced starts a bar.
+    // Samples until the next bar line: 0 when the next sample uret gives starts a bar.
     long olcuye_kalan() const;
 
 private:
@@ -82,11 +90,17 @@ private:
         int kalan = 0, sure = 0;
     };
     static constexpr int PARCA = 256;  // samples a voice makes at a time, at most
+    // The voices of the next `n` samples: the piece's (`ana`) and the boss's layer's
+    // (`katman`), apart; then the two mixed into samples, at the layer's gain.
+    void hazirla(std::int32_t* ana, std::int32_t* katman, int n);
+    void karistir(const std::int32_t* ana, const std::int32_t* katman, std::int16_t* cikis, int n);
+    // Takes up to `n` samples of what was made ahead; how many it took.
+    int hazirdan_al(std::int16_t* cikis, int n);
     void adim_baslat();
-    void melodi_ekle(std::int64_t* toplam, int m);
-    void ikinci_ve_bas_ekle(std::int64_t* toplam, int m);
-    void davullari_ekle(std::int64_t* toplam, std::int32_t* parlak, int m);
-    void katmani_ekle(std::int64_t* katman, std::int32_t* kazanc, const std::int32_t* parlak, int m);
+    void melodi_ekle(std::int32_t* toplam, int m);
+    void ikinci_ve_bas_ekle(std::int32_t* toplam, int m);
+    void davullari_ekle(std::int32_t* toplam, std::int32_t* parlak, int m);
+    void katmani_ekle(std::int32_t* katman, const std::int32_t* parlak, int m);
     static void nota_ver(Ses& s, int nota);
     static std::int32_t zarf_ilerlet(Ses& s, std::int32_t atak, std::int32_t dusus, std::int32_t tutma,
                                      std::int32_t birakma);
@@ -109,4 +123,11 @@ private:
     std::uint32_t gurultu_ = 0x2545F491u;
     std::int32_t hat_onceki_ = 0;
     const std::int16_t* sinus_ = nullptr;
+
+    // Made ahead: the two voices' sums, a ring that ileri_hazirla writes and uret reads.
+    // Whoever makes samples (ileri_hazirla, or uret when the ring runs dry) holds `kilit_`.
+    std::unique_ptr<std::int32_t[]> ileri_ana_, ileri_katman_;
+    std::atomic<std::uint32_t> ileri_yaz_{0}, ileri_oku_{0};
+    std::atomic_flag kilit_ = ATOMIC_FLAG_INIT;
+    long verilen_ = 0;  // samples uret has given, within one pass of the piece
 };
