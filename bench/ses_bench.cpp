@@ -80,7 +80,9 @@ BENCHMARK(oyuncu_karesi);
 // in the loudest scene: the play music with the boss's layer, the bomb's fuse and its fire, the explosion, the
 // laser, the jetpack, spits, sand balls, the sword, mantı and a spin, the limiter working.
 // Its time over 11.6 ms is the share of a core the audio thread needs. The cues are raised
-// again each buffer (merged as in play), so the one-shots keep sounding.
+// again each buffer (merged as in play), so the one-shots keep sounding. With 1, the music
+// is made ahead, outside the timing, as the music's own thread makes it in the game: what
+// is left is the audio thread's part.
 void motor_tamponu(benchmark::State& st) {
     SesMotoru motor;
     SdlKaristirici k(motor);
@@ -94,14 +96,21 @@ void motor_tamponu(benchmark::State& st) {
                   Ses::tukuruk, Ses::kum_topu, Ses::kilic_savurma, Ses::manti_cikis, Ses::donus, Ses::dusman_hasar})
         r.ekle(s);
     std::vector<std::int16_t> tampon(2 * 512);
+    const bool onceden = st.range(0) == 1;
     for (auto _ : st) {
+        if (onceden) {
+            st.PauseTiming();
+            motor.ileri_hazirla();
+            st.ResumeTiming();
+        }
         c.kare(r);
         std::fill(tampon.begin(), tampon.end(), std::int16_t{0});
         motor.isle(tampon.data(), 512);
         benchmark::DoNotOptimize(tampon.data());
     }
+    st.SetLabel(onceden ? "muzik onceden" : "muzik dahil");
 }
-BENCHMARK(motor_tamponu)->Unit(benchmark::kMicrosecond);
+BENCHMARK(motor_tamponu)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // What sound puts between start and the first title frame: the settings read (no file,
 // as on a first start), the player and the volume keys made, and the title's piece parsed
