@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <thread>
 
 #include "ses/sentez.h"
 
@@ -191,9 +192,9 @@ void MuzikSentezi::uret(std::int16_t* cikis, int n) {
     int k = hazirdan_al(cikis, n);
     if (k == n) return;
     // The ring has run dry (or nothing makes ahead): the rest is made here, once a stretch
-    // being made ahead just now is in the ring.
-    while (kilit_.test_and_set(std::memory_order_acquire)) {
-    }
+    // being made ahead just now is in the ring (a thousand samples at most: the wait is
+    // short, and yielding lets that thread finish should it share this core).
+    while (kilit_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
     k += hazirdan_al(cikis + k, n - k);
     std::int32_t ana[PARCA], katman[PARCA];
     while (k < n) {
