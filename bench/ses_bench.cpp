@@ -1,6 +1,7 @@
 // What the game's sound costs: making every effect (once, on first use or while a screen
-// waits), the soundtrack made in the audio callback, one second of it at a time, a play
-// frame's cue pass through the player, and the whole mix of one device buffer.
+// waits), the soundtrack (made ahead on its own thread, or in the audio callback where there is
+// none), one second of it at a time, a play frame's cue pass through the player, and the
+// whole mix of one device buffer.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

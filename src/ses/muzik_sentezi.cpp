@@ -116,7 +116,7 @@ MuzikSentezi::MuzikSentezi(const Beste& b) {
     melodi_alfa_ = 65536 - std::clamp(b.suzgec, 0, 990) * 65536 / 1000;
     titresim_ = std::clamp(b.titresim, 0, 60);
     titresim_adimi_ = faz_adimi(std::int64_t{b.titresim_hz} * 1000);
-    testere_tablosu(0);  // the tables are made here, not in the audio callback
+    testere_tablosu(0);  // the tables are made here, not on the audio thread
     sinus_ = sinus_tablosu();
     ileri_ana_.reset(new std::int32_t[ILERI]);
     ileri_katman_.reset(new std::int32_t[ILERI]);
