@@ -319,15 +319,22 @@ void MuzikSentezi::ikinci_ve_bas_ekle(std::int32_t* toplam, int m) {
         if (s.asama != 0) toplam[j] += duzeyle<IKINCI_SEVIYE>(ucgen_ornegi(s.faz), z);
     }
     i_ = s;
-    s = b_;
+    suzulmus_testere<BAS_SEVIYE, 6>(b_, {ms(3), ms(150), 36000, ms(30)}, toplam, m);
+}
+
+// A saw rounded off by a low-pass (each sample 1/BOLEN of the way to the saw), at its
+// envelope: the bass, and the boss's voice over the lead.
+template <std::int32_t SEVIYE, int BOLEN>
+void MuzikSentezi::suzulmus_testere(Ses& ses, const Zarf& zarf, std::int32_t* toplam, int m) {
+    Ses s = ses;
     for (int j = 0; j < m; ++j) {
         s.faz += s.adim;
-        const std::int32_t z = zarf_ilerlet(s, ms(3), ms(150), 36000, ms(30));
+        const std::int32_t z = zarf_ilerlet(s, zarf.atak, zarf.dusus, zarf.tutma, zarf.birakma);
         if (s.asama == 0) continue;
-        s.suzulmus += (testere_ornegi(s.tablo, s.faz) - s.suzulmus) / 6;
-        toplam[j] += duzeyle<BAS_SEVIYE>(s.suzulmus, z);
+        s.suzulmus += (testere_ornegi(s.tablo, s.faz) - s.suzulmus) / BOLEN;
+        toplam[j] += duzeyle<SEVIYE>(s.suzulmus, z);
     }
-    b_ = s;
+    ses = s;
 }
 
 // Kick: a sine falling from 150 to 45 Hz as it fades. Snare and hat: noise, the hat's
@@ -358,15 +365,7 @@ void MuzikSentezi::davullari_ekle(std::int32_t* toplam, std::int32_t* parlak, in
 
 // The boss's layer: a filtered saw over the lead, toms and a busier hat.
 void MuzikSentezi::katmani_ekle(std::int32_t* katman, const std::int32_t* parlak, int m) {
-    Ses s = u_;
-    for (int j = 0; j < m; ++j) {
-        s.faz += s.adim;
-        const std::int32_t z = zarf_ilerlet(s, ms(25), ms(300), 50000, ms(80));
-        if (s.asama == 0) continue;
-        s.suzulmus += (testere_ornegi(s.tablo, s.faz) - s.suzulmus) / 4;
-        katman[j] += duzeyle<UST_SEVIYE>(s.suzulmus, z);
-    }
-    u_ = s;
+    suzulmus_testere<UST_SEVIYE, 4>(u_, {ms(25), ms(300), 50000, ms(80)}, katman, m);
     for (int j = 0; j < m && tom_.kalan > 0; ++j, --tom_.kalan) {
         const std::int64_t milli_hz = 90000 + std::int64_t{130000} * tom_.kalan / TOM_SURE;
         tom_faz_ += faz_adimi(milli_hz);

@@ -101,6 +101,11 @@ private:
     void ikinci_ve_bas_ekle(std::int32_t* toplam, int m);
     void davullari_ekle(std::int32_t* toplam, std::int32_t* parlak, int m);
     void katmani_ekle(std::int32_t* katman, const std::int32_t* parlak, int m);
+    struct Zarf {
+        std::int32_t atak, dusus, tutma, birakma;  // samples, and the level held (1/65536)
+    };
+    template <std::int32_t SEVIYE, int BOLEN>
+    static void suzulmus_testere(Ses& ses, const Zarf& zarf, std::int32_t* toplam, int m);
     static void nota_ver(Ses& s, int nota);
     static std::int32_t zarf_ilerlet(Ses& s, std::int32_t atak, std::int32_t dusus, std::int32_t tutma,
                                      std::int32_t birakma);
