@@ -80,6 +80,8 @@ SdlMuzik::SdlMuzik(SesMotoru& motor) : motor_(motor) {
 // piece asked for is begun at once, so that it is made ahead by its first bar line.
 int SdlMuzik::hazirlayici(void* bu) {
     auto& m = *static_cast<SdlMuzik*>(bu);
+    // Half a second ahead, it can always wait: the game's frame and the audio thread go first.
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
     SDL_LockMutex(m.kilit_);
     while (!m.bitsin_) {
         SDL_UnlockMutex(m.kilit_);
