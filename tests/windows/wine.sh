@@ -53,6 +53,14 @@ sovalye_gorunur() { oyun_ekrani && [ -n "$(satirda_ilk_x 560 "$GOVDE")" ]; }
 bolum_sonu_ileri() { renkler_uyar 5 505 "$ZEMIN" 5 495 "$GOK" 410 390 "$YESIL_DUGME" 410 470 "$ILERI_DUGME"; }
 soru_ekrani() { renkler_uyar 50 50 "$SORU_ARKA" 1080 460 "$SORU_PANEL" 50 550 "$SORU_ARKA"; }
 gecis_ekrani() { renkler_uyar 5 5 "$SIYAH" 1195 595 "$SIYAH" 600 20 "$SIYAH"; }
+# As bekle, but quietly false once SURE seconds pass without it.
+bekle_sessiz() {
+    local son=$(( $(simdi_ms) + ${SURE:-20} * 1000 ))
+    until goruntu_al && "$@"; do
+        [ "$(simdi_ms)" -gt "$son" ] && return 1
+        sleep 0.05
+    done
+}
 tam_ekran_baslik() { [ "$(pencere_boyutu)" = "1920x1080" ] && renkler_uyar 1900 1000 "$GOK" 5 5 "$GOK"; }
 pencere_baslik() { [ "$(pencere_boyutu)" = "1200x600" ] && baslik_ekrani; }
 
@@ -176,6 +184,16 @@ adim "ESC: başlık; F11 tam ekran ve geri"
 tus Escape
 bekle "başlık ekranı" baslik_ekrani
 tus F11
+# Under Wine on Xvfb, with openbox, the first switch after a level sometimes leaves the window
+# as it was (the game reacts to every key meanwhile; seen at the same rate before and after
+# the music had a thread of its own). The game is asked twice more, back and forth, before
+# that counts as a failure, and the retry is reported.
+if ! SURE=6 bekle_sessiz tam_ekran_baslik; then
+    echo "   Wine: F11 pencereyi tam ekran yapmadı; bir kez daha deneniyor"
+    tus F11
+    SURE=6 bekle_sessiz pencere_baslik || true
+    tus F11
+fi
 bekle "tam ekran 1920x1080" tam_ekran_baslik
 tus F11
 bekle "pencere 1200x600, başlık" pencere_baslik
