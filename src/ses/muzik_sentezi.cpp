@@ -118,8 +118,6 @@ MuzikSentezi::MuzikSentezi(const Beste& b) {
     titresim_adimi_ = faz_adimi(std::int64_t{b.titresim_hz} * 1000);
     testere_tablosu(0);  // the tables are made here, not on the audio thread
     sinus_ = sinus_tablosu();
-    ileri_ana_.reset(new std::int32_t[ILERI]);
-    ileri_katman_.reset(new std::int32_t[ILERI]);
 }
 
 int MuzikSentezi::tepe() {
@@ -223,6 +221,13 @@ int MuzikSentezi::hazirdan_al(std::int16_t* cikis, int n) {
 
 bool MuzikSentezi::ileri_hazirla() {
     if (kilit_.test_and_set(std::memory_order_acquire)) return false;
+    // The ring is made by the thread that fills it, the first time: where nothing makes
+    // ahead (the browser, the tests), a piece holds none. uret sees it only through a
+    // sample written into it (`ileri_yaz_`, released below).
+    if (!ileri_ana_) {
+        ileri_ana_.reset(new std::int32_t[ILERI]);
+        ileri_katman_.reset(new std::int32_t[ILERI]);
+    }
     const std::uint32_t y = ileri_yaz_.load(std::memory_order_relaxed);
     const std::uint32_t bos = ILERI - (y - ileri_oku_.load(std::memory_order_acquire));
     const std::uint32_t i = y % ILERI;

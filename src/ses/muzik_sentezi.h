@@ -129,7 +129,7 @@ private:
     std::int32_t hat_onceki_ = 0;
     const std::int16_t* sinus_ = nullptr;
 
-    // Made ahead: the two voices' sums, a ring that ileri_hazirla writes and uret reads.
+    // Made ahead: the two voices' sums, a ring that ileri_hazirla makes, writes and uret reads.
     // Whoever makes samples (ileri_hazirla, or uret when the ring runs dry) holds `kilit_`.
     std::unique_ptr<std::int32_t[]> ileri_ana_, ileri_katman_;
     std::atomic<std::uint32_t> ileri_yaz_{0}, ileri_oku_{0};
