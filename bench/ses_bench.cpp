@@ -12,6 +12,7 @@
 #include "app/ses/ses_calar.h"
 #include "app/ses/ses_denetimi.h"
 #include "app/ses/ses_motoru.h"
+#include "en_gurultulu.h"
 #include "ses/efektler.h"
 #include "ses/muzik_sentezi.h"
 
@@ -92,10 +93,7 @@ void motor_tamponu(benchmark::State& st) {
     }
     motor.parca(std::make_unique<MuzikSentezi>(oyun_bestesi()), &oyun_bestesi());
     motor.boss_katmani(true);
-    KareSesleri r;
-    for (Ses s : {Ses::dongu_fitil, Ses::dongu_alev, Ses::dongu_lazer, Ses::dongu_jetpack, Ses::bomba_patlama,
-                  Ses::tukuruk, Ses::kum_topu, Ses::kilic_savurma, Ses::manti_cikis, Ses::donus, Ses::dusman_hasar})
-        r.ekle(s);
+    const KareSesleri r = en_gurultulu_sahne();
     std::vector<std::int16_t> tampon(2 * 512);
     const bool onceden = st.range(0) == 1;
     for (auto _ : st) {

@@ -26,6 +26,7 @@
 #include "app/platform/platform.h"
 #include "app/ses/ses_calar.h"
 #include "app/ses/ses_motoru.h"
+#include "en_gurultulu.h"
 
 namespace {
 
@@ -61,12 +62,7 @@ int oyun(int saniye) {
     muzik.cal_dongu("/yok/muzik.mp3");  // no MP3: the level's own piece
     const MuzikBaglami baglam{1, true, false};
     muzik.baglam(baglam);
-    KareSesleri donguler;
-    for (Ses s : {Ses::dongu_fitil, Ses::dongu_alev, Ses::dongu_lazer, Ses::dongu_jetpack}) donguler.ekle(s);
-    KareSesleri vuruslar = donguler;
-    for (Ses s : {Ses::bomba_patlama, Ses::tukuruk, Ses::kum_topu, Ses::kilic_savurma, Ses::manti_cikis, Ses::donus,
-                  Ses::dusman_hasar})
-        vuruslar.ekle(s);
+    const KareSesleri donguler = en_gurultulu_donguler(), vuruslar = en_gurultulu_sahne();
     const auto kareler = [&](int n) {
         for (int i = 0; i < n; ++i) {
             calici.kare(i % 30 == 0 ? vuruslar : donguler);
