@@ -12,6 +12,7 @@
 #include "app/ekranlar/ayar_ekrani.h"
 #include "app/ayarlar/ayar_klasoru.h"
 #include "app/ayarlar/ayarlar.h"
+#include "app/ayarlar/ilerleme.h"
 #include "app/baslangic/hata_kutusu.h"
 #include "app/girdi/kayit.h"
 #include "app/baslangic/komut_satiri.h"
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
         if (!secenekler.kayit.empty()) {
             baslik = yeni_baslik();
             baslik.tam_ekran = tam_ekranda_basla;
+            baslik.ilerleme = ayar.ayarlar.ilerleme;
+            baslik.yardim = ayar.ayarlar.yardim;
+            baslik.rekorlar = ayar.ayarlar.rekorlar;
             kayit_yazici = std::make_unique<KayitYazici>(secenekler.kayit, baslik);
         }
     } catch (const KayitHatasi& h) {
@@ -169,9 +173,17 @@ int main(int argc, char** argv) {
         }
         GercekSaat saat;
 
+        // A replay starts from the recorded player's progress, assists and times, and keeps
+        // none of what it does with them.
+        Ayarlar baslangic_ayarlari = ayar.ayarlar;
+        if (oynatici) {
+            baslangic_ayarlari.ilerleme = oynatici->baslik().ilerleme;
+            baslangic_ayarlari.yardim = oynatici->baslik().yardim;
+            baslangic_ayarlari.rekorlar = oynatici->baslik().rekorlar;
+        }
         // Volume keys are read above the replay, so a replay hears what its run heard; it
         // never writes the settings, which are this player's, not the recorded one's.
-        SesDenetimi denetim(*girdi, ayar.ayarlar, secenekler.sessiz, oynatici ? std::filesystem::path{} : ayar_dosyasi,
+        SesDenetimi denetim(*girdi, baslangic_ayarlari, secenekler.sessiz, oynatici ? std::filesystem::path{} : ayar_dosyasi,
                             SesHedefleri{[&](float d) { muzik.duzey(d); }, [&](float d) { ses.duzey(d); }},
                             !oynatici && ayar_dosyasi.empty());
         denetim.ekran_bagla(&ekran);
@@ -192,6 +204,15 @@ int main(int argc, char** argv) {
                     {}};
         ortam.soru_sor = [&] { return soruyu_sor(ortam); };
         ortam.ses = &ses;
+        // The assists each step takes: the player's as set now, or the recording's.
+        ortam.yardim = [&] { return denetim.ayarlar().yardim; };
+        if (oynatici) ortam.yardim = oynatici->yardim();
+        if (kaydedici) ortam.yardim = kaydedici->yardimi_sar(ortam.yardim);
+        ortam.bolum_kazanildi = [&](int bolum, int adim, bool yardimli) {
+            BolumSuresi s;
+            denetim.ayarlari_degistir([&](Ayarlar& a) { s = bolum_kazanildi(a, bolum, adim, yardimli); });
+            return s;
+        };
         kumanda.sahne_bagla(ortam.sahne);
         if (kaydedici) kaydedici->yaziciya_bagla(kayit_yazici.get(), &ortam.sahne);
         ceviri.sahne_bagla(ortam.sahne);

@@ -12,6 +12,7 @@
 
 #include "gfx/ekran.h"
 #include "ortak/sesler.h"
+#include "ortak/yardim.h"
 
 // The four arrow keys held in this frame.
 struct Tuslar {
@@ -99,6 +100,14 @@ struct Ortam {
     // Opens the settings screen over whatever called it and returns when it is left:
     // false when the window was closed there. Empty: there are no settings to open.
     std::function<bool()> ayarlar = nullptr;
+    // The assists in force for the next step of play (the player's, or a recording's).
+    // Empty: none.
+    std::function<Yardim()> yardim = nullptr;
+    // Called once, in the step that wins a level: keeps how far the player got and the
+    // time, and says what the end screen shows of it. Empty: nothing is kept.
+    std::function<BolumSuresi(int bolum, int adim, bool yardimli)> bolum_kazanildi = nullptr;
+    // The highest level reached (the title offers to continue there). Empty: level 1.
+    std::function<int()> ilerleme = nullptr;
 };
 
 // The name on screen of the key that does now what `varsayilan` does by default; `ad`,

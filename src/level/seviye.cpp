@@ -37,6 +37,7 @@ Seviye::Seviye(int bolum_, Ortam& ortam_) : bolum(bolum_), ortam(ortam_), oyuncu
         dusmanlar.push_back(mini_dusman_olustur(bolum, p.x, p.y));
         mini_bosslar.push_back(dusmanlar.back().get());
     }
+    yardimi_al();
     // Stop, load, loop: the first step that fails leaves the level silent.
     try {
         ortam.muzik.durdur();
@@ -67,7 +68,7 @@ std::optional<BolumSonucu> Seviye::kare() {
 
     if (kazandi || kaybetti) {
         ses_bildir(ortam, sesler);
-        bolum_sonu_ciz(ortam.ekran, bolum, kazandi);
+        bolum_sonu_ciz(ortam.ekran, bolum, kazandi, sure_satiri);
         ortam.ekran.goster();
         return std::nullopt;
     }
@@ -94,7 +95,7 @@ std::optional<BolumSonucu> Seviye::kare() {
 
 void Seviye::saat_tik() {
     try {
-        ortam.saat.tick(FPS);
+        ortam.saat.tick(yardim.adim_hizi(FPS));
     } catch (...) {
     }
 }
@@ -283,11 +284,32 @@ void Seviye::dusman_gecisi() {
 }
 
 void Seviye::kazanma_kaybetme() {
-    if (mini_bosslar_tamamlandi && dusman && dusman->can <= 0) kazandi = true;
+    if (!kazandi && mini_bosslar_tamamlandi && dusman && dusman->can <= 0) {
+        kazandi = true;
+        BolumSuresi sure{adim_sayisi, yardim_kullanildi};
+        // What cannot be kept is not shown as kept; the time still is.
+        try {
+            if (ortam.bolum_kazanildi) sure = ortam.bolum_kazanildi(bolum, adim_sayisi, yardim_kullanildi);
+        } catch (...) {
+        }
+        sure_satiri = sure_satiri_metni(sure);
+    }
     if (oyuncu.can <= 0) kaybetti = true;
 }
 
+void Seviye::yardimi_al() {
+    try {
+        yardim = ortam.yardim ? ortam.yardim() : Yardim{};
+    } catch (...) {
+    }
+    oyuncu.yenilmez = yardim.yenilmez;
+    oyuncu.beklemesiz = yardim.beklemesiz;
+}
+
 void Seviye::oyun_adimi() {
+    yardimi_al();
+    if (yardim.oyunu_degistirir()) yardim_kullanildi = true;
+    ++adim_sayisi;
     // A failure in the knight's move skips its update; either is forgotten by next frame.
     try {
         const Tuslar tuslar = ortam.tuslar ? ortam.tuslar() : Tuslar{};

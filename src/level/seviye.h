@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "enemies/buyucu.h"
@@ -60,6 +61,14 @@ public:
     int buyucu_sahne_sayac = 0;
     // What the last frame sounded: its cues in order and its loops.
     KareSesleri sesler;
+    // The assists of the last step (its pace also sets the next frame's).
+    Yardim yardim;
+    // Steps played so far: the level's time, at 60 a second whatever the pace.
+    int adim_sayisi = 0;
+    // An assist that changes play was on in one of them.
+    bool yardim_kullanildi = false;
+    // The winning time's line of the end screen; empty until the level is won.
+    std::string sure_satiri;
 
 private:
     void oyun_olayi(const SDL_Event& olay);
@@ -73,6 +82,7 @@ private:
     void dondurma_testi(Dusman& d);
     void buyucu_savasi_baslat();
     void kazanma_kaybetme();
+    void yardimi_al();
 
     Duraklama duraklama;
     bool duraklama_cizilecek = false;

@@ -19,7 +19,12 @@ Yazilar& test_yazilari();
 struct TestSaat final : Saat {
     int tik = 0;
     int bekleme_ms = 0;
-    void tick(int) override { ++tik; }
+    // The time the ticks stood for, had each waited out its frame at the rate asked.
+    double saniye = 0;
+    void tick(int fps) override {
+        ++tik;
+        saniye += 1.0 / fps;
+    }
     void bekle_ms(int ms) override { bekleme_ms += ms; }
 };
 

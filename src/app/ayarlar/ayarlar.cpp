@@ -1,5 +1,6 @@
 #include "app/ayarlar/ayarlar.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -14,8 +15,8 @@ constexpr const char* BASLIK = "[velkaran]";
 // What Notepad put at the head of a UTF-8 file for years.
 constexpr const char* BOM = "\xEF\xBB\xBF";
 
-bool sayi_oku(const std::string& d, int en_cok, int& cikis) {
-    if (d.empty() || d.size() > 2) return false;
+bool sayi_oku(const std::string& d, int en_cok, int& cikis, std::size_t basamak = 2) {
+    if (d.empty() || d.size() > basamak) return false;
     int v = 0;
     for (char c : d) {
         if (c < '0' || c > '9') return false;
@@ -91,6 +92,60 @@ Metin ayir(const std::string& girdi) {
     return m;
 }
 
+// The sections of progress, assists and best times, and their keys.
+constexpr const char* ILERLEME = "ilerleme";
+constexpr const char* YARDIM = "yardim";
+constexpr const char* REKORLAR = "rekorlar";
+constexpr std::size_t REKOR_BASAMAGI = 9;
+
+std::string rekor_adi(int bolum, bool yardimli) {
+    return "bolum" + std::to_string(bolum) + (yardimli ? "_yardimli" : "");
+}
+
+// Every (section, key, value) of progress, assists and times that differs from its default;
+// the defaults are not written, so that a player who never used them has a file as before.
+std::vector<std::tuple<std::string, std::string, std::string>> oyun_anahtarlari(const Ayarlar& a) {
+    std::vector<std::tuple<std::string, std::string, std::string>> v;
+    const Ayarlar d;
+    if (a.ilerleme != d.ilerleme) v.emplace_back(ILERLEME, "bolum", std::to_string(a.ilerleme));
+    if (a.yardim.hiz != d.yardim.hiz) v.emplace_back(YARDIM, "hiz", std::to_string(a.yardim.hiz));
+    if (a.yardim.yenilmez) v.emplace_back(YARDIM, "yenilmez", "1");
+    if (a.yardim.beklemesiz) v.emplace_back(YARDIM, "beklemesiz", "1");
+    for (int b = 1; b <= BOLUM_SAYISI; ++b)
+        for (bool y : {false, true})
+            if (a.rekorlar.al(b, y) > 0) v.emplace_back(REKORLAR, rekor_adi(b, y), std::to_string(a.rekorlar.al(b, y)));
+    return v;
+}
+
+// Reads one key of [ilerleme], [yardim] or [rekorlar] into `a`; false for a value out of
+// its range. A key of another version is passed over.
+bool oyun_anahtari_oku(const std::string& bolum, const std::string& ad, const std::string& deger, Ayarlar& a) {
+    int v = 0;
+    if (bolum == ILERLEME) {
+        if (ad != "bolum") return true;
+        if (!sayi_oku(deger, BOLUM_SAYISI, v) || v < 1) return false;
+        a.ilerleme = v;
+    } else if (bolum == YARDIM) {
+        if (ad == "hiz") {
+            if (!sayi_oku(deger, Yardim::NORMAL, v, 3) || !gecerli_hiz(v)) return false;
+            a.yardim.hiz = v;
+        } else if (ad == "yenilmez" || ad == "beklemesiz") {
+            if (!sayi_oku(deger, 1, v)) return false;
+            (ad == "yenilmez" ? a.yardim.yenilmez : a.yardim.beklemesiz) = v == 1;
+        }
+    } else {
+        for (int b = 1; b <= BOLUM_SAYISI; ++b)
+            for (bool y : {false, true}) {
+                if (ad != rekor_adi(b, y)) continue;
+                if (!sayi_oku(deger, EN_UZUN_REKOR, v, REKOR_BASAMAGI)) return false;
+                a.rekorlar.yer(b, y) = v;  // 0: none, as a player may clear one
+            }
+    }
+    return true;
+}
+
+bool oyun_bolumu(const std::string& b) { return b == ILERLEME || b == YARDIM || b == REKORLAR; }
+
 struct Degisiklik {
     std::string bolum, ad;
     std::optional<std::string> deger;  // nothing: the key goes
@@ -114,6 +169,18 @@ std::vector<Degisiklik> farklar(const Ayarlar& once, const Ayarlar& simdi) {
         for (const auto& [ad, deger] : *a)
             if (!b->count(ad)) f.push_back({bolum, ad, std::nullopt});
     }
+    // A key back at its default goes from the file.
+    const auto once_o = oyun_anahtarlari(once), simdi_o = oyun_anahtarlari(simdi);
+    const auto bul = [](const auto& v, const std::string& bolum, const std::string& ad) {
+        return std::find_if(v.begin(), v.end(),
+                            [&](const auto& t) { return std::get<0>(t) == bolum && std::get<1>(t) == ad; });
+    };
+    for (const auto& [bolum, ad, deger] : simdi_o) {
+        const auto o = bul(once_o, bolum, ad);
+        if (o == once_o.end() || std::get<2>(*o) != deger) f.push_back({bolum, ad, deger});
+    }
+    for (const auto& [bolum, ad, deger] : once_o)
+        if (bul(simdi_o, bolum, ad) == simdi_o.end()) f.push_back({bolum, ad, std::nullopt});
     return f;
 }
 
@@ -132,6 +199,12 @@ std::string ayar_metni(const Ayarlar& a) {
         o << "\n" << bolum << "\n";
         for (const auto& [ad, deger] : *satirlar) o << ad << "=" << deger << "\n";
     }
+    std::string son_bolum;
+    for (const auto& [bolum, ad, deger] : oyun_anahtarlari(a)) {
+        if (bolum != son_bolum) o << "\n[" << bolum << "]\n";
+        son_bolum = bolum;
+        o << ad << "=" << deger << "\n";
+    }
     return o.str();
 }
 
@@ -144,8 +217,10 @@ AyarCozumu ayar_coz_ayrintili(const std::string& metin) {
     for (const Satir& s : m.satirlar)
         if (s.anahtar) ++kac_kez[s.bolum + "\n" + s.ad];
     std::string sorunlu;
+    std::vector<std::string> soylenen;
     const auto sorun = [&](const std::string& ad) {
-        if (sorunlu.find(ad) != std::string::npos) return;
+        if (std::find(soylenen.begin(), soylenen.end(), ad) != soylenen.end()) return;
+        soylenen.push_back(ad);
         sorunlu += (sorunlu.empty() ? "" : ", ") + ad;
     };
     for (const Satir& s : m.satirlar) {
@@ -154,9 +229,12 @@ AyarCozumu ayar_coz_ayrintili(const std::string& metin) {
         // the other.
         if (kac_kez[s.bolum + "\n" + s.ad] > 1) {
             if (s.bolum == BOLUM || s.bolum == "tuslar" || s.bolum == "dugmeler") sorun(s.ad);
+            if (oyun_bolumu(s.bolum)) sorun(s.bolum + "." + s.ad);
             continue;
         }
-        if (s.bolum == "tuslar") {
+        if (oyun_bolumu(s.bolum)) {
+            if (!oyun_anahtari_oku(s.bolum, s.ad, s.deger, a)) sorun(s.bolum + "." + s.ad);
+        } else if (s.bolum == "tuslar") {
             a.tuslar[s.ad] = s.deger;
         } else if (s.bolum == "dugmeler") {
             a.dugmeler[s.ad] = s.deger;

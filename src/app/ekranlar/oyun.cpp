@@ -65,6 +65,12 @@ std::string kontrol_metni(const Kontrol& k) {
     return m + " : " + k.aciklama;
 }
 
+// Between the level's name and the call to press Return, where the title has room.
+constexpr int DEVAM_Y = 325;
+constexpr int DEVAM_BOYUT = 48;
+// A finger is wider than a line: the whole band between the lines above and below it.
+constexpr int DEVAM_DOKUNMA_UST = 295, DEVAM_DOKUNMA_ALT = 395;
+
 // Top right, clear of the title's lines and of the volume indicator.
 constexpr int AYAR_IPUCU_PAYI = 30;
 constexpr int AYAR_IPUCU_Y = 20;
@@ -91,10 +97,15 @@ std::vector<SDL_Event> olay_grubu_bekle(Girdi& girdi) {
 }
 }  // namespace
 
-void baslik_ciz(Ekran& e) {
+std::string devam_metni(int devam) { return "C : Devam (Bölüm " + std::to_string(devam) + ")"; }
+
+bool devam_satirinda(int y) { return y >= DEVAM_DOKUNMA_UST && y < DEVAM_DOKUNMA_ALT; }
+
+void baslik_ciz(Ekran& e, int devam) {
     e.doldur(ACIK_MAVI);
     e.yazi_yatay_ortala("VELKARAN", 84, KOYU_KIRMIZI, 150);
     e.yazi_yatay_ortala("Bölüm 1: Kraliçe Örümcek", 48, SIYAH, 250);
+    if (devam > 1) e.yazi_yatay_ortala(devam_metni(devam), DEVAM_BOYUT, KOYU_KIRMIZI, DEVAM_Y);
     e.yazi_yatay_ortala("Başlamak için ENTER'a basın", 48, BEYAZ, 400);
     bool ilk = true;
     for (const Sutun& s : KONTROLLER) {

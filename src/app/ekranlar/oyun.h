@@ -6,14 +6,20 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "gfx/ortam.h"
 
 inline constexpr const char* BASLIK_AYAR_IPUCU = "A : Ayarlar";
 
-// The title with its controls list, the keys named as they are now bound.
-void baslik_ciz(Ekran& ekran);
+// The title with its controls list, the keys named as they are now bound; with `devam` (the
+// highest level reached) beyond 1, the line that continues there.
+void baslik_ciz(Ekran& ekran, int devam = 1);
+// The continue line's text for level `devam`, and whether a point at height `y` lies on it
+// (a tap there continues).
+std::string devam_metni(int devam);
+bool devam_satirinda(int y);
 
 // Waits on the title screen (A opens the settings over it). True: Return was pressed (level 1 starts once the rest of
 // its batch is handled). False: ESC or a close request — the program ends.

@@ -42,7 +42,9 @@ void tohumlari_uygula(const KayitBasligi& baslik) {
 
 // --- Kaydedici -----------------------------------------------------------------------
 
-Kaydedici::Kaydedici(Girdi& ic, const KayitBasligi& baslik) : ic_(ic) { kayit_.baslik = baslik; }
+Kaydedici::Kaydedici(Girdi& ic, const KayitBasligi& baslik) : ic_(ic), son_yardim_(baslik.yardim) {
+    kayit_.baslik = baslik;
+}
 
 void Kaydedici::parti_ekle(const std::vector<SDL_Event>& parti, std::size_t bas) {
     auto& ogeler = kayit_.ogeler;
@@ -141,6 +143,20 @@ std::function<Tuslar()> Kaydedici::tuslari_sar(std::function<Tuslar()> ic) {
     };
 }
 
+std::function<Yardim()> Kaydedici::yardimi_sar(std::function<Yardim()> ic) {
+    return [this, ic = std::move(ic)] {
+        const Yardim y = ic ? ic() : Yardim{};
+        if (y != son_yardim_) {
+            KayitOgesi o;
+            o.tur = KayitOgesi::yardim;
+            o.yardimlar = y;
+            kayit_.ogeler.push_back(std::move(o));
+            son_yardim_ = y;
+        }
+        return y;
+    };
+}
+
 std::function<void()> Kaydedici::tam_ekran_sar(std::function<void()> ic) {
     return [this, ic = std::move(ic)] {
         auto kaydet = [this](bool hata) {
@@ -161,7 +177,8 @@ std::function<void()> Kaydedici::tam_ekran_sar(std::function<void()> ic) {
 
 // --- Oynatici ------------------------------------------------------------------------
 
-Oynatici::Oynatici(Kayit kayit, Girdi& gercek) : kayit_(std::move(kayit)), gercek_(gercek) {}
+Oynatici::Oynatici(Kayit kayit, Girdi& gercek)
+    : kayit_(std::move(kayit)), gercek_(gercek), yardim_(kayit_.baslik.yardim) {}
 
 const KayitOgesi* Oynatici::siradaki() const {
     return sira_ < kayit_.ogeler.size() ? &kayit_.ogeler[sira_] : nullptr;
@@ -218,6 +235,18 @@ std::function<Tuslar()> Oynatici::tuslar() {
             ++sira_;
         }
         return oklar_;
+    };
+}
+
+std::function<Yardim()> Oynatici::yardim() {
+    return [this] {
+        // As the arrows: a change stands between batches, where the recorded step took it.
+        const KayitOgesi* o = bos_kalan_ == 0 ? siradaki() : nullptr;
+        if (o && o->tur == KayitOgesi::yardim) {
+            yardim_ = o->yardimlar;
+            ++sira_;
+        }
+        return yardim_;
     };
 }
 

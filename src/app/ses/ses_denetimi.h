@@ -87,6 +87,13 @@ public:
     void baglar_degisti(const std::map<std::string, std::string>& tuslar,
                         const std::map<std::string, std::string>& dugmeler);
 
+    // Progress, assists and times, changed by `degistir` and saved as the volumes are.
+    template <class F>
+    void ayarlari_degistir(F&& degistir) {
+        degistir(ayarlar_);
+        kaydet();
+    }
+
     const Ayarlar& ayarlar() const { return ayarlar_; }
     bool sessiz() const { return ayarlar_.sessiz || gecici_sessiz_; }
     SesGostergesi& gosterge() { return gosterge_; }

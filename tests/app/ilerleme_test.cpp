@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Progress, assists and best times: what the settings file keeps of them, what a won level
+// leaves there, and how a time reads.
+#include <gtest/gtest.h>
+
+#include "app/ayarlar/ayarlar.h"
+#include "app/ayarlar/ilerleme.h"
+
+namespace {
+
+TEST(Ilerleme, ProgressAssistsAndTimesRoundTripAndTheDefaultsWriteNothing) {
+    // A player who never used them has the file of before.
+    EXPECT_EQ(ayar_metni(Ayarlar{}).find("[ilerleme]"), std::string::npos);
+    EXPECT_EQ(ayar_metni(Ayarlar{}).find("[yardim]"), std::string::npos);
+    EXPECT_EQ(ayar_metni(Ayarlar{}).find("[rekorlar]"), std::string::npos);
+
+    Ayarlar a;
+    a.ilerleme = 3;
+    a.yardim = Yardim{70, true, false};
+    a.rekorlar.yer(1, false) = 5432;
+    a.rekorlar.yer(1, true) = 9000;
+    a.rekorlar.yer(4, false) = 61;
+    const std::string metin = ayar_metni(a);
+    EXPECT_NE(metin.find("\n[ilerleme]\nbolum=3\n\n[yardim]\nhiz=70\nyenilmez=1\n\n[rekorlar]\nbolum1=5432\n"
+                         "bolum1_yardimli=9000\nbolum4=61\n"),
+              std::string::npos)
+        << metin;
+    const AyarCozumu c = ayar_coz_ayrintili(metin);
+    ASSERT_TRUE(c.ayarlar);
+    EXPECT_EQ(*c.ayarlar, a);
+    EXPECT_EQ(c.sorun, "");
+}
+
+// A bad value is that key's default and one line naming it; the rest of the file counts.
+TEST(Ilerleme, ABadValueIsItsDefaultWithOneLine) {
+    struct Durum {
+        const char* metin;
+        const char* sorun;
+    } durumlar[] = {
+        {"[ilerleme]\nbolum=0\n", "ilerleme.bolum"},
+        {"[ilerleme]\nbolum=5\n", "ilerleme.bolum"},
+        {"[ilerleme]\nbolum=iki\n", "ilerleme.bolum"},
+        {"[yardim]\nhiz=40\n", "yardim.hiz"},
+        {"[yardim]\nhiz=75\n", "yardim.hiz"},
+        {"[yardim]\nhiz=110\n", "yardim.hiz"},
+        {"[yardim]\nhiz=1000\n", "yardim.hiz"},
+        {"[yardim]\nyenilmez=2\nbeklemesiz=evet\n", "yardim.yenilmez, yardim.beklemesiz"},
+        {"[rekorlar]\nbolum2=-5\nbolum3_yardimli=1234567890\n", "rekorlar.bolum2, rekorlar.bolum3_yardimli"},
+        {"[ilerleme]\nbolum=2\nbolum=3\n", "ilerleme.bolum"},
+    };
+    for (const Durum& d : durumlar) {
+        const std::string metin = std::string("[velkaran]\nmuzik=4\n\n") + d.metin + "\n[tuslar]\nkilic=G\n";
+        const AyarCozumu c = ayar_coz_ayrintili(metin);
+        ASSERT_TRUE(c.ayarlar) << d.metin;
+        EXPECT_EQ(c.sorun, d.sorun) << d.metin;
+        EXPECT_EQ(c.ayarlar->ilerleme, 1) << d.metin;
+        EXPECT_EQ(c.ayarlar->yardim, Yardim{}) << d.metin;
+        EXPECT_EQ(c.ayarlar->rekorlar, Rekorlar{}) << d.metin;
+        EXPECT_EQ(c.ayarlar->muzik, 4) << d.metin;
+        EXPECT_EQ(c.ayarlar->tuslar.at("kilic"), "G") << d.metin;
+    }
+    // Every speed the assist offers, and a record cleared by hand, are fine.
+    for (int hiz : {50, 60, 70, 80, 90, 100}) {
+        const AyarCozumu c = ayar_coz_ayrintili("[velkaran]\n[yardim]\nhiz=" + std::to_string(hiz) + "\n");
+        EXPECT_EQ(c.ayarlar->yardim.hiz, hiz);
+        EXPECT_EQ(c.sorun, "");
+    }
+    EXPECT_EQ(ayar_coz_ayrintili("[velkaran]\n[rekorlar]\nbolum1=0\n").sorun, "");
+}
+
+// Clearing progress takes its line away; everything the player wrote stays.
+TEST(Ilerleme, AChangeTouchesOnlyItsOwnLines) {
+    const std::string eski = "[velkaran]\nmuzik=3\n# benim notum\n\n[ilerleme]\nbolum=3\n\n[rekorlar]\nbolum1=900\n";
+    const Ayarlar once = *ayar_coz(eski);
+    Ayarlar simdi = once;
+    simdi.ilerleme = 1;
+    simdi.rekorlar.yer(2, false) = 800;
+    simdi.yardim.beklemesiz = true;
+    EXPECT_EQ(ayar_birlestir(eski, once, simdi),
+              "[velkaran]\nmuzik=3\n# benim notum\n\n[ilerleme]\n\n[rekorlar]\nbolum1=900\nbolum2=800\n\n[yardim]\n"
+              "beklemesiz=1\n");
+}
+
+TEST(Ilerleme, AWinReachesTheNextLevelAndKeepsTheBestTimeOfItsKind) {
+    Ayarlar a;
+    BolumSuresi s = bolum_kazanildi(a, 1, 3000, false);
+    EXPECT_EQ(a.ilerleme, 2);
+    EXPECT_TRUE(s.yeni_rekor);
+    EXPECT_EQ(s.onceki, 0);
+    EXPECT_EQ(a.rekorlar.al(1, false), 3000);
+
+    // Slower: no record, the best is shown beside it.
+    s = bolum_kazanildi(a, 1, 3100, false);
+    EXPECT_FALSE(s.yeni_rekor);
+    EXPECT_EQ(s.onceki, 3000);
+    EXPECT_EQ(a.rekorlar.al(1, false), 3000);
+    // Faster with an assist: a record of its own kind, never mixed with the other.
+    s = bolum_kazanildi(a, 1, 1000, true);
+    EXPECT_TRUE(s.yeni_rekor);
+    EXPECT_TRUE(s.yardimli);
+    EXPECT_EQ(a.rekorlar.al(1, false), 3000);
+    EXPECT_EQ(a.rekorlar.al(1, true), 1000);
+    // An equal time is not a new one.
+    EXPECT_FALSE(bolum_kazanildi(a, 1, 3000, false).yeni_rekor);
+
+    // Progress never goes back, and the last level leaves the last level.
+    a.ilerleme = 3;
+    bolum_kazanildi(a, 1, 5000, false);
+    EXPECT_EQ(a.ilerleme, 3);
+    bolum_kazanildi(a, 4, 5000, false);
+    EXPECT_EQ(a.ilerleme, 4);
+}
+
+TEST(Ilerleme, ATimeReadsAsMinutesSecondsAndHundredths) {
+    EXPECT_EQ(sure_metni(0), "0:00.00");
+    EXPECT_EQ(sure_metni(1), "0:00.01");     // 1.67 hundredths, truncated
+    EXPECT_EQ(sure_metni(59), "0:00.98");
+    EXPECT_EQ(sure_metni(60), "0:01.00");
+    EXPECT_EQ(sure_metni(3919), "1:05.31");
+    EXPECT_EQ(sure_metni(36000), "10:00.00");
+    EXPECT_EQ(sure_metni(EN_UZUN_REKOR), "277777:46.65");
+}
+
+}  // namespace
