@@ -13,6 +13,7 @@ KumandaGirisi D(SDL_GameControllerButton b) { return {KumandaGirisi::dugme, b, 0
 KumandaGirisi T(SDL_GameControllerAxis a) { return {KumandaGirisi::eksen, a, +1}; }
 constexpr std::nullopt_t YOK = std::nullopt;
 
+bool ayni(SDL_Keycode a, SDL_Keycode b) { return a == b; }
 bool ayni(const KumandaGirisi& a, const KumandaGirisi& b) { return a.tur == b.tur && a.no == b.no && a.yon == b.yon; }
 bool ayni(const std::optional<KumandaGirisi>& a, const std::optional<KumandaGirisi>& b) {
     return a.has_value() == b.has_value() && (!a || ayni(*a, *b));
@@ -118,6 +119,8 @@ std::string dugme_ekran_adi(const KumandaGirisi& g) {
         default: return dugme_adi(g);
     }
 }
+
+std::string tus_dosya_adi(SDL_Keycode tus) { return SDL_GetKeyName(tus); }
 
 std::string tus_ekran_adi(SDL_Keycode tus) {
     switch (tus) {
@@ -237,7 +240,7 @@ TusBaglari TusBaglari::coz(const std::map<std::string, std::string>& tuslar,
 std::map<std::string, std::string> TusBaglari::tus_satirlari() const {
     std::map<std::string, std::string> m;
     for (std::size_t i = 0; i < EYLEMLER.size(); ++i)
-        if (tuslar_[i] != EYLEMLER[i].tus) m[EYLEMLER[i].ad] = SDL_GetKeyName(tuslar_[i]);
+        if (tuslar_[i] != EYLEMLER[i].tus) m[EYLEMLER[i].ad] = tus_dosya_adi(tuslar_[i]);
     return m;
 }
 
@@ -245,6 +248,59 @@ std::map<std::string, std::string> TusBaglari::dugme_satirlari() const {
     std::map<std::string, std::string> m;
     for (std::size_t i = 0; i < EYLEMLER.size(); ++i)
         if (!ayni(dugmeler_[i], EYLEMLER[i].dugme)) m[EYLEMLER[i].ad] = dugmeler_[i] ? dugme_adi(*dugmeler_[i]) : DUGME_YOK;
+    return m;
+}
+
+namespace {
+// `eski` changed, action by action, until reading it gives `istenen`: an action whose line
+// reads as something else gets its own line (none for its default). One pass may not do:
+// a line refused for a clash stands again once the clash is gone, so it is read again.
+template <typename T, typename Oku, typename Ad>
+std::map<std::string, std::string> satirlar(const std::vector<T>& istenen, const std::vector<T>& varsayilan,
+                                            std::map<std::string, std::string> m, Oku oku, Ad ad) {
+    for (std::size_t tur = 0; tur <= EYLEMLER.size(); ++tur) {
+        const std::vector<T> okunan = oku(m);
+        bool degisti = false;
+        for (std::size_t i = 0; i < EYLEMLER.size(); ++i) {
+            if (ayni(okunan[i], istenen[i])) continue;
+            degisti = true;
+            if (ayni(istenen[i], varsayilan[i])) {
+                m.erase(EYLEMLER[i].ad);
+            } else {
+                m[EYLEMLER[i].ad] = ad(istenen[i]);
+            }
+        }
+        if (!degisti) break;
+    }
+    return m;
+}
+}  // namespace
+
+std::map<std::string, std::string> TusBaglari::tus_satirlari(const std::map<std::string, std::string>& eski) const {
+    const TusBaglari v;
+    return satirlar(
+        tuslar_, v.tuslar_, eski,
+        [](const std::map<std::string, std::string>& m) {
+            std::vector<std::string> u;
+            return coz(m, {}, u).tuslar_;
+        },
+        [](SDL_Keycode t) { return tus_dosya_adi(t); });
+}
+
+std::map<std::string, std::string> TusBaglari::dugme_satirlari(const std::map<std::string, std::string>& eski) const {
+    const TusBaglari v;
+    return satirlar(
+        dugmeler_, v.dugmeler_, eski,
+        [](const std::map<std::string, std::string>& m) {
+            std::vector<std::string> u;
+            return coz({}, m, u).dugmeler_;
+        },
+        [](const std::optional<KumandaGirisi>& g) { return g ? dugme_adi(*g) : std::string(DUGME_YOK); });
+}
+
+std::map<std::string, std::string> TusBaglari::eylemsiz(const std::map<std::string, std::string>& eski) {
+    std::map<std::string, std::string> m = eski;
+    for (const Eylem& e : EYLEMLER) m.erase(e.ad);
     return m;
 }
 

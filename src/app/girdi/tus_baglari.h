@@ -49,6 +49,8 @@ std::optional<KumandaGirisi> dugme_coz(const std::string& ad);
 std::string dugme_ekran_adi(const KumandaGirisi& g);
 // A key's name on screen: arrows as arrows, the rest as SDL names them.
 std::string tus_ekran_adi(SDL_Keycode tus);
+// A key's name in the settings file.
+std::string tus_dosya_adi(SDL_Keycode tus);
 
 class TusBaglari {
 public:
@@ -62,6 +64,14 @@ public:
     // The lines to store: one per action that differs from its default.
     std::map<std::string, std::string> tus_satirlari() const;
     std::map<std::string, std::string> dugme_satirlari() const;
+    // The same, changing in `eski` (the lines as the file has them) only the actions whose
+    // line no longer says what is bound: the player's own spelling (`kilic=g`), lines
+    // that name no action and lines that already mean the binding stay as they are.
+    std::map<std::string, std::string> tus_satirlari(const std::map<std::string, std::string>& eski) const;
+    std::map<std::string, std::string> dugme_satirlari(const std::map<std::string, std::string>& eski) const;
+    // `eski` without a line for any action: what a reset leaves (lines of another version
+    // stay).
+    static std::map<std::string, std::string> eylemsiz(const std::map<std::string, std::string>& eski);
 
     SDL_Keycode tus(std::size_t eylem) const { return tuslar_[eylem]; }
     const std::optional<KumandaGirisi>& dugme(std::size_t eylem) const { return dugmeler_[eylem]; }
