@@ -37,16 +37,16 @@ TEST(Ilerleme, ABadValueIsItsDefaultWithOneLine) {
         const char* metin;
         const char* sorun;
     } durumlar[] = {
-        {"[ilerleme]\nbolum=0\n", "ilerleme.bolum"},
-        {"[ilerleme]\nbolum=5\n", "ilerleme.bolum"},
-        {"[ilerleme]\nbolum=iki\n", "ilerleme.bolum"},
-        {"[yardim]\nhiz=40\n", "yardim.hiz"},
-        {"[yardim]\nhiz=75\n", "yardim.hiz"},
-        {"[yardim]\nhiz=110\n", "yardim.hiz"},
-        {"[yardim]\nhiz=1000\n", "yardim.hiz"},
-        {"[yardim]\nyenilmez=2\nbeklemesiz=evet\n", "yardim.yenilmez, yardim.beklemesiz"},
-        {"[rekorlar]\nbolum2=-5\nbolum3_yardimli=1234567890\n", "rekorlar.bolum2, rekorlar.bolum3_yardimli"},
-        {"[ilerleme]\nbolum=2\nbolum=3\n", "ilerleme.bolum"},
+        {"[ilerleme]\nbolum=0\n", "bolum"},
+        {"[ilerleme]\nbolum=5\n", "bolum"},
+        {"[ilerleme]\nbolum=iki\n", "bolum"},
+        {"[yardim]\nhiz=40\n", "hiz"},
+        {"[yardim]\nhiz=75\n", "hiz"},
+        {"[yardim]\nhiz=110\n", "hiz"},
+        {"[yardim]\nhiz=1000\n", "hiz"},
+        {"[yardim]\nyenilmez=2\nbeklemesiz=evet\n", "yenilmez, beklemesiz"},
+        {"[rekorlar]\nbolum2=-5\nbolum3_yardimli=1234567890\n", "bolum2, bolum3_yardimli"},
+        {"[ilerleme]\nbolum=2\nbolum=3\n", "bolum"},
     };
     for (const Durum& d : durumlar) {
         const std::string metin = std::string("[velkaran]\nmuzik=4\n\n") + d.metin + "\n[tuslar]\nkilic=G\n";
