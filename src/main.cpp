@@ -206,14 +206,9 @@ int main(int argc, char** argv) {
         ortam.soru_sor = [&] { return soruyu_sor(ortam); };
         ortam.ses = &ses;
         // The assists each step takes: the player's as set now, or the recording's.
-        ortam.yardim = [&] { return denetim.ayarlar().yardim; };
+        ilerlemeyi_bagla(ortam, denetim);
         if (oynatici) ortam.yardim = oynatici->yardim();
         if (kaydedici) ortam.yardim = kaydedici->yardimi_sar(ortam.yardim);
-        ortam.bolum_kazanildi = [&](int bolum, int adim, bool yardimli) {
-            BolumSuresi s;
-            denetim.ayarlari_degistir([&](Ayarlar& a) { s = bolum_kazanildi(a, bolum, adim, yardimli); });
-            return s;
-        };
         kumanda.sahne_bagla(ortam.sahne);
         if (kaydedici) kaydedici->yaziciya_bagla(kayit_yazici.get(), &ortam.sahne);
         ceviri.sahne_bagla(ortam.sahne);

@@ -3,8 +3,18 @@
 // leaves there, and how a time reads.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "app/ayarlar/ayarlar.h"
 #include "app/ayarlar/ilerleme.h"
+#include "app/ekranlar/oyun.h"
+#include "app/ses/ses_denetimi.h"
+#include "destek/destek.h"
+#include "level/seviye.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -77,7 +87,7 @@ TEST(Ilerleme, AChangeTouchesOnlyItsOwnLines) {
     simdi.rekorlar.yer(2, false) = 800;
     simdi.yardim.beklemesiz = true;
     EXPECT_EQ(ayar_birlestir(eski, once, simdi),
-              "[velkaran]\nmuzik=3\n# benim notum\n\n[ilerleme]\n\n[rekorlar]\nbolum1=900\nbolum2=800\n\n[yardim]\n"
+              "[velkaran]\nmuzik=3\n# benim notum\n[rekorlar]\nbolum1=900\nbolum2=800\n\n[yardim]\n"
               "beklemesiz=1\n");
 }
 
@@ -119,6 +129,86 @@ TEST(Ilerleme, ATimeReadsAsMinutesSecondsAndHundredths) {
     EXPECT_EQ(sure_metni(3919), "1:05.31");
     EXPECT_EQ(sure_metni(36000), "10:00.00");
     EXPECT_EQ(sure_metni(EN_UZUN_REKOR), "277777:46.65");
+}
+
+// The player's road over two runs of the game: level 1 won and left for the title, the game
+// closed; the next run's title offers level 2, and C goes there as winning did (transition,
+// question, level 2).
+TEST(Ilerleme, AWonLevelIsContinuedFromTheTitleOfTheNextRun) {
+    char sablon[] = "/tmp/velkaran_ilerleme_XXXXXX";
+    const fs::path klasor = mkdtemp(sablon);
+    const fs::path dosya = klasor / AYAR_DOSYASI;
+    rastgele_tohum(5);
+    std::vector<int> oynanan;
+    // A level played to its win (minis and boss brought down), then ESC to the title; any
+    // other level is left with ESC at once.
+    const auto oyna = [&](int bolum, Ortam& o) {
+        oynanan.push_back(bolum);
+        Seviye s(bolum, o);
+        if (bolum == 1) {
+            for (int i = 0; i < 30; ++i) s.kare();
+            for (Dusman* d : s.mini_bosslar) d->can = 0;
+            s.kare();
+            s.boss()->can = 0;
+        }
+        s.kare();
+        tus_bas(SDLK_ESCAPE);
+        for (;;)
+            if (auto sonuc = s.kare()) return *sonuc;
+    };
+    const auto calistir = [&](std::vector<SDL_Keycode> baslikta, int& sorular) {
+        TestOrtami t;
+        SesDenetimi denetim(t.girdi, ayarlari_oku(dosya).ayarlar, false, dosya, SesHedefleri{});
+        ilerlemeyi_bagla(t.ortam(), denetim);
+        for (SDL_Keycode k : baslikta) tus_bas(k);
+        ana_dongu(t.ortam(), [&](int b, Ortam& o) {
+            const BolumSonucu r = oyna(b, o);
+            tus_bas(SDLK_ESCAPE);  // on the title again: the program ends
+            return r;
+        });
+        sorular = t.soru_sayisi;
+        return t.saat.bekleme_ms;
+    };
+
+    int sorular = 0;
+    EXPECT_EQ(calistir({SDLK_c, SDLK_RETURN}, sorular), 0) << "no transition on the way to level 1";
+    EXPECT_EQ(oynanan, std::vector<int>{1}) << "C without progress does nothing";
+    EXPECT_EQ(sorular, 0);
+    const AyarOkuma kayitli = ayarlari_oku(dosya);
+    EXPECT_EQ(kayitli.ayarlar.ilerleme, 2);
+    EXPECT_GT(kayitli.ayarlar.rekorlar.al(1, false), 0);
+    EXPECT_EQ(kayitli.ayarlar.rekorlar.al(1, true), 0);
+
+    oynanan.clear();
+    EXPECT_EQ(calistir({SDLK_c}, sorular), 2000) << "level 2's transition screen";
+    EXPECT_EQ(oynanan, std::vector<int>{2});
+    EXPECT_EQ(sorular, 1) << "and its question";
+    fs::remove_all(klasor);
+}
+
+// The title with progress is the title without it but for the one line added between the
+// level's name and Return's.
+TEST(Ilerleme, TheContinueLineIsAllThatProgressAddsToTheTitle) {
+    TestOrtami t;
+    Ekran& e = t.ekran();
+    baslik_ciz(e, 1);
+    std::vector<Renk> once(1200 * 600);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 1200; ++x) once[static_cast<std::size_t>(y * 1200 + x)] = e.piksel(x, y);
+    baslik_ciz(e, 3);
+    int ust = 600, alt = -1, fark = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 1200; ++x)
+            if (e.piksel(x, y) != once[static_cast<std::size_t>(y * 1200 + x)]) {
+                ++fark;
+                ust = std::min(ust, y);
+                alt = std::max(alt, y);
+            }
+    EXPECT_GT(fark, 500);
+    EXPECT_GE(ust, 300) << "below the level's name";
+    EXPECT_LT(alt, 395) << "above Return's line";
+    EXPECT_TRUE(devam_satirinda(ust) && devam_satirinda(alt)) << "a tap anywhere on it continues";
+    EXPECT_EQ(devam_metni(3), "C : Devam (Bölüm 3)");
 }
 
 }  // namespace

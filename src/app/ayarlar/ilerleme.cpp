@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "app/ses/ses_denetimi.h"
+
 BolumSuresi bolum_kazanildi(Ayarlar& a, int bolum, int adim, bool yardimli) {
     BolumSuresi s{adim, yardimli};
     if (bolum < 1 || bolum > BOLUM_SAYISI) return s;
@@ -14,4 +16,14 @@ BolumSuresi bolum_kazanildi(Ayarlar& a, int bolum, int adim, bool yardimli) {
     s.yeni_rekor = adim > 0 && adim <= EN_UZUN_REKOR && (rekor == 0 || adim < rekor);
     if (s.yeni_rekor) rekor = adim;
     return s;
+}
+
+void ilerlemeyi_bagla(Ortam& ortam, SesDenetimi& denetim) {
+    ortam.ilerleme = [&denetim] { return denetim.ayarlar().ilerleme; };
+    ortam.yardim = [&denetim] { return denetim.ayarlar().yardim; };
+    ortam.bolum_kazanildi = [&denetim](int bolum, int adim, bool yardimli) {
+        BolumSuresi s;
+        denetim.oyun_ayarlarini_degistir([&](Ayarlar& a) { s = bolum_kazanildi(a, bolum, adim, yardimli); });
+        return s;
+    };
 }

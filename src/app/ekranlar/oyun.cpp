@@ -119,51 +119,70 @@ void baslik_ciz(Ekran& e, int devam) {
     e.yazi(BASLIK_AYAR_IPUCU, KONTROL_BOYUT, SIYAH, GENISLIK - AYAR_IPUCU_PAYI - ipucu.g, AYAR_IPUCU_Y);
 }
 
-std::optional<bool> baslik_olaylari(Ortam& ortam, const std::vector<SDL_Event>& grup) {
+int devam_bolumu(const Ortam& ortam) {
+    const int n = ortam.ilerleme ? ortam.ilerleme() : 1;
+    return n >= 1 && n <= BOLUM_SAYISI ? n : 1;
+}
+
+std::optional<bool> baslik_olaylari(Ortam& ortam, const std::vector<SDL_Event>& grup, int* devam) {
     bool basla = false;
+    int bolum = 1;
+    const auto ciz = [&] {
+        baslik_ciz(ortam.ekran, devam_bolumu(ortam));
+        ortam.ekran.goster();
+    };
     for (const SDL_Event& e : grup) {
         if (e.type == SDL_QUIT) return false;
         // A window uncovered or restored shows the same title again rather than black.
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            baslik_ciz(ortam.ekran);
-            ortam.ekran.goster();
+            ciz();
             continue;
         }
         if (e.type != SDL_KEYDOWN) continue;
         switch (e.key.keysym.sym) {
-            case SDLK_RETURN: basla = true; break;  // the keypad's Enter is another key
+            case SDLK_RETURN:  // the keypad's Enter is another key
+                basla = true;
+                bolum = 1;
+                break;
+            case SDLK_c:
+                // The settings may have cleared it in this very batch.
+                if (devam_bolumu(ortam) > 1) {
+                    basla = true;
+                    bolum = devam_bolumu(ortam);
+                }
+                break;
             case SDLK_ESCAPE: return false;
             case SDLK_a:
                 if (!ortam.ayarlar) break;
                 if (!ortam.ayarlar()) return false;
                 ortam.sahne = Sahne::baslik;
-                baslik_ciz(ortam.ekran);
-                ortam.ekran.goster();
+                ciz();
                 break;
             case SDLK_F11:
                 ortam.tam_ekran_toggle();
-                baslik_ciz(ortam.ekran);
-                ortam.ekran.goster();
+                ciz();
                 break;
             default: break;
         }
     }
-    // Return ends the wait only once the rest of its batch has been handled.
+    // Return (or C) ends the wait only once the rest of its batch has been handled; the
+    // last of them chooses.
     if (basla) {
         ses_cal(ortam, Ses::baslik_giris);
+        if (devam) *devam = bolum;
         return true;
     }
     return std::nullopt;
 }
 
-bool baslik_bekle(Ortam& ortam) {
+bool baslik_bekle(Ortam& ortam, int* devam) {
     ortam.sahne = Sahne::baslik;
     try {
         ortam.muzik.baslik_cal();
     } catch (...) {
     }
     for (;;)
-        if (auto karar = baslik_olaylari(ortam, olay_grubu_bekle(ortam.girdi))) return *karar;
+        if (auto karar = baslik_olaylari(ortam, olay_grubu_bekle(ortam.girdi), devam)) return *karar;
 }
 
 void gecis_ekrani(Ortam& ortam, int bolum) {
@@ -176,14 +195,24 @@ void gecis_ekrani(Ortam& ortam, int bolum) {
     ortam.saat.bekle_ms(2000);
 }
 
+namespace {
+// The way to level `bolum` (2 to 4) as the game goes there: its transition screen, a
+// question, then the level.
+BolumSonucu gecerek_oyna(Ortam& ortam, const SeviyeOynatici& oyna, int bolum) {
+    gecis_ekrani(ortam, bolum);
+    if (ortam.soru_sor) ortam.soru_sor();  // however it ends, the level starts
+    return oyna(bolum, ortam);
+}
+}  // namespace
+
 void ana_dongu(Ortam& ortam, const SeviyeOynatici& oyna) {
     for (;;) {
-        baslik_ciz(ortam.ekran);
+        baslik_ciz(ortam.ekran, devam_bolumu(ortam));
         ortam.ekran.goster();
-        if (!baslik_bekle(ortam)) return;
-
         int mevcut_bolum = 1;
-        BolumSonucu sonuc = oyna(1, ortam);
+        if (!baslik_bekle(ortam, &mevcut_bolum)) return;
+
+        BolumSonucu sonuc = mevcut_bolum > 1 ? gecerek_oyna(ortam, oyna, mevcut_bolum) : oyna(1, ortam);
         for (;;) {
             if (sonuc == BolumSonucu::en_basa_don) {
                 mevcut_bolum = 1;
@@ -192,10 +221,8 @@ void ana_dongu(Ortam& ortam, const SeviyeOynatici& oyna) {
                 sonuc = oyna(mevcut_bolum, ortam);
             } else if (sonuc == BolumSonucu::bolum2 || sonuc == BolumSonucu::bolum3 || sonuc == BolumSonucu::bolum4) {
                 const int sonraki = sonuc == BolumSonucu::bolum2 ? 2 : sonuc == BolumSonucu::bolum3 ? 3 : 4;
-                gecis_ekrani(ortam, sonraki);
-                if (ortam.soru_sor) ortam.soru_sor();  // however it ends, the level starts
                 mevcut_bolum = sonraki;
-                sonuc = oyna(sonraki, ortam);
+                sonuc = gecerek_oyna(ortam, oyna, sonraki);
             } else {
                 break;
             }

@@ -23,9 +23,13 @@ bool devam_satirinda(int y);
 
 // Waits on the title screen (A opens the settings over it). True: Return was pressed (level 1 starts once the rest of
 // its batch is handled). False: ESC or a close request — the program ends.
-bool baslik_bekle(Ortam& ortam);
+// `devam`: set to the level to continue at when C chose it (level 1 otherwise).
+bool baslik_bekle(Ortam& ortam, int* devam = nullptr);
 // One batch of events on the title screen: true to start, false to end, nothing to wait on.
-std::optional<bool> baslik_olaylari(Ortam& ortam, const std::vector<SDL_Event>& grup);
+// With progress beyond level 1, C (X on a controller) starts too, at that level: `devam`.
+std::optional<bool> baslik_olaylari(Ortam& ortam, const std::vector<SDL_Event>& grup, int* devam = nullptr);
+// The highest level reached, as the title offers it (1: nothing to continue).
+int devam_bolumu(const Ortam& ortam);
 
 // The black screen before level `bolum` (2 to 4), shown for two seconds; events that
 // arrive meanwhile stay queued for the question that follows.

@@ -124,7 +124,7 @@ public:
 
     // Progress, assists and times, changed by `degistir` and saved as the volumes are.
     template <class F>
-    void ayarlari_degistir(F&& degistir) {
+    void oyun_ayarlarini_degistir(F&& degistir) {
         degistir(ayarlar_);
         kaydet();
     }
