@@ -9,6 +9,7 @@
 
 #include "app/ayarlar/ayarlar.h"
 #include "app/ayarlar/ilerleme.h"
+#include "app/ekranlar/ayar_ekrani.h"
 #include "app/ekranlar/oyun.h"
 #include "app/ses/ses_denetimi.h"
 #include "destek/destek.h"
@@ -209,6 +210,49 @@ TEST(Ilerleme, TheContinueLineIsAllThatProgressAddsToTheTitle) {
     EXPECT_LT(alt, 395) << "above Return's line";
     EXPECT_TRUE(devam_satirinda(ust) && devam_satirinda(alt)) << "a tap anywhere on it continues";
     EXPECT_EQ(devam_metni(3), "C : Devam (Bölüm 3)");
+}
+
+// The assists' rows and "İlerlemeyi sil" on the settings screen, from the keyboard and the
+// mouse; every change is what the next step of play takes.
+TEST(Ilerleme, TheSettingsScreenSetsTheAssistsAndClearsProgressOnlyWhenAskedTwice) {
+    TestOrtami t;
+    Ayarlar a;
+    a.ilerleme = 3;
+    SesDenetimi ses{t.girdi, a, false, {}, SesHedefleri{}};
+    ilerlemeyi_bagla(t.ortam(), ses);
+    TusBaglari baglar;
+    AyarBaglami b{ses, baglar, nullptr};
+    AyarEkrani ekran{t.ortam(), b};
+    const auto bas = [&](std::initializer_list<SDL_Keycode> tuslar) {
+        for (SDL_Keycode k : tuslar) EXPECT_FALSE(ekran.olaylar({klavye_olayi(SDL_KEYDOWN, k)}));
+    };
+    // The assists' rows stand right after the actions, "Varsayılanlara dön" and "Geri" last.
+    bas({SDLK_END, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP});
+    const std::size_t hiz = ekran.secili();
+    EXPECT_EQ(hiz + 6, AyarEkrani::satir_sayisi());
+    bas({SDLK_LEFT, SDLK_LEFT, SDLK_LEFT, SDLK_LEFT, SDLK_LEFT, SDLK_LEFT});
+    EXPECT_EQ(t.ortam().yardim().hiz, 50) << "no slower than half";
+    bas({SDLK_RIGHT, SDLK_RETURN});
+    EXPECT_EQ(t.ortam().yardim().hiz, 50);
+    bas({SDLK_RETURN});
+    EXPECT_EQ(t.ortam().yardim().hiz, 100) << "Return comes round";
+    bas({SDLK_DOWN, SDLK_RETURN, SDLK_DOWN, SDLK_RIGHT});
+    EXPECT_EQ(t.ortam().yardim(), (Yardim{100, true, true}));
+    EXPECT_EQ(t.ortam().ilerleme(), 3);
+
+    // "İlerlemeyi sil": Return asks, ESC keeps it (and stays on the screen), Return twice clears.
+    bas({SDLK_DOWN, SDLK_RETURN});
+    EXPECT_EQ(ekran.bekleme(), AyarEkrani::Bekleme::onay);
+    bas({SDLK_ESCAPE});
+    EXPECT_EQ(ekran.bekleme(), AyarEkrani::Bekleme::yok);
+    EXPECT_EQ(t.ortam().ilerleme(), 3);
+    bas({SDLK_RETURN, SDLK_DOWN});
+    EXPECT_EQ(t.ortam().ilerleme(), 3) << "any other key is a no";
+    bas({SDLK_RETURN, SDLK_RETURN});  // the no above took the key: still on the row
+    EXPECT_EQ(t.ortam().ilerleme(), 1);
+    EXPECT_EQ(ekran.mesaj(), "İlerleme silindi");
+    bas({SDLK_RETURN});
+    EXPECT_EQ(ekran.bekleme(), AyarEkrani::Bekleme::yok) << "nothing left to ask about";
 }
 
 }  // namespace

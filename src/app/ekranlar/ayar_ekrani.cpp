@@ -19,9 +19,15 @@ constexpr int TEKER_ADIM = 3;  // rows per notch of the wheel
 
 constexpr std::size_t ILK_EYLEM = 4;
 enum Satir : std::size_t { MUZIK = 0, EFEKT = 1, SESSIZ = 2, TAM_EKRAN = 3 };
-std::size_t varsayilan_satiri() { return ILK_EYLEM + EYLEMLER.size(); }
+// After the actions, so that the rows above keep their places: the assists, then progress.
+std::size_t hiz_satiri() { return ILK_EYLEM + EYLEMLER.size(); }
+std::size_t yenilmez_satiri() { return hiz_satiri() + 1; }
+std::size_t beklemesiz_satiri() { return hiz_satiri() + 2; }
+std::size_t ilerleme_satiri() { return hiz_satiri() + 3; }
+std::size_t varsayilan_satiri() { return ilerleme_satiri() + 1; }
 std::size_t geri_satiri() { return varsayilan_satiri() + 1; }
-bool eylem_satiri(std::size_t s) { return s >= ILK_EYLEM && s < varsayilan_satiri(); }
+bool eylem_satiri(std::size_t s) { return s >= ILK_EYLEM && s < hiz_satiri(); }
+bool yardim_satiri(std::size_t s) { return s >= hiz_satiri() && s < ilerleme_satiri(); }
 
 // Columns from the centre, so a full screen keeps the block together.
 int sol_x() { return taban_bol(GENISLIK, 2) - 450; }
@@ -103,7 +109,7 @@ std::optional<bool> AyarEkrani::olaylar(const std::vector<SDL_Event>& grup) {
                 break;
             }
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button != SDL_BUTTON_LEFT || bekleme_ != Bekleme::yok) break;
+                if (e.button.button != SDL_BUTTON_LEFT || (bekleme_ != Bekleme::yok && bekleme_ != Bekleme::onay)) break;
                 if (fare(e.button.x, e.button.y)) return true;
                 cizilecek = true;
                 break;
@@ -155,6 +161,15 @@ void AyarEkrani::tus_olayi(SDL_Keycode t) {
         }
         return;
     }
+    if (bekleme_ == Bekleme::onay) {
+        // Only Return clears; anything else keeps the progress.
+        bekleme_ = Bekleme::yok;
+        if (t == SDLK_RETURN || t == SDLK_KP_ENTER) {
+            b_.ses.oyun_ayarlarini_degistir([](Ayarlar& a) { a.ilerleme = 1; });
+            mesaj_ver("İlerleme silindi");
+        }
+        return;
+    }
     switch (t) {
         case SDLK_UP:
             if (secili_ > 0) --secili_;
@@ -184,6 +199,13 @@ void AyarEkrani::degistir(int yon) {
         case TAM_EKRAN: sec(); return;
         default: break;
     }
+    if (secili_ == hiz_satiri()) {
+        b_.ses.oyun_ayarlarini_degistir([yon](Ayarlar& a) {
+            a.yardim.hiz = std::clamp(a.yardim.hiz + yon * Yardim::ADIM, Yardim::EN_YAVAS, Yardim::NORMAL);
+        });
+        return;
+    }
+    if (yardim_satiri(secili_)) sec();
     if (eylem_satiri(secili_)) sutun_ = yon < 0 ? 0 : 1;
 }
 
@@ -194,6 +216,25 @@ void AyarEkrani::sec() {
         case SESSIZ: b_.ses.tus_gibi(TUS_SESSIZ); return;
         case TAM_EKRAN: ortam_.tam_ekran_toggle(); return;
         default: break;
+    }
+    if (secili_ == hiz_satiri()) {
+        // Return steps down and comes round again: 100, 90 ... 50, 100.
+        b_.ses.oyun_ayarlarini_degistir([](Ayarlar& a) {
+            a.yardim.hiz = a.yardim.hiz <= Yardim::EN_YAVAS ? Yardim::NORMAL : a.yardim.hiz - Yardim::ADIM;
+        });
+        return;
+    }
+    if (secili_ == yenilmez_satiri() || secili_ == beklemesiz_satiri()) {
+        const bool yenilmez = secili_ == yenilmez_satiri();
+        b_.ses.oyun_ayarlarini_degistir([yenilmez](Ayarlar& a) {
+            bool& b = yenilmez ? a.yardim.yenilmez : a.yardim.beklemesiz;
+            b = !b;
+        });
+        return;
+    }
+    if (secili_ == ilerleme_satiri()) {
+        if (b_.ses.ayarlar().ilerleme > 1) bekleme_ = Bekleme::onay;
+        return;
     }
     if (eylem_satiri(secili_)) {
         const Eylem& e = EYLEMLER[secili_ - ILK_EYLEM];
@@ -238,9 +279,15 @@ void AyarEkrani::yakalanani_isle() {
 }
 
 bool AyarEkrani::fare(int x, int y) {
-    if (y < LISTE_UST) return false;
-    const std::size_t s = ust_ + static_cast<std::size_t>((y - LISTE_UST) / SATIR_H);
-    if ((y - LISTE_UST) / SATIR_H >= gorunur_satir() || s >= satir_sayisi()) return false;
+    if (y < LISTE_UST && bekleme_ != Bekleme::onay) return false;
+    std::size_t s = y < LISTE_UST ? satir_sayisi() : ust_ + static_cast<std::size_t>((y - LISTE_UST) / SATIR_H);
+    if ((y - LISTE_UST) / SATIR_H >= gorunur_satir() || s >= satir_sayisi()) s = satir_sayisi();
+    if (bekleme_ == Bekleme::onay) {
+        // A click on the question's row says yes; anywhere else, no.
+        tus_olayi(s == ilerleme_satiri() ? SDLK_RETURN : SDLK_ESCAPE);
+        return false;
+    }
+    if (s >= satir_sayisi()) return false;
     secili_ = s;
     if (s == geri_satiri()) return true;
     if (s == MUZIK || s == EFEKT) {
@@ -312,6 +359,18 @@ void AyarEkrani::ciz() {
             e.yazi(EYLEMLER[i].etiket, YAZI_BOYUT, SIYAH, sol_x(), y);
             hucre(0, tus_x(), tus_ekran_adi(b_.baglar.tus(i)));
             hucre(1, dugme_x(), dugme_metni(b_.baglar, i));
+        } else if (yardim_satiri(s)) {
+            const char* ad = s == hiz_satiri() ? "Oyun hızı" : s == yenilmez_satiri() ? "Yenilmez şövalye" : "Beklemesiz özel silahlar";
+            e.yazi(ad, YAZI_BOYUT, SIYAH, sol_x(), y);
+            e.yazi(s == hiz_satiri() ? "%" + std::to_string(a.yardim.hiz)
+                                     : acik_kapali(s == yenilmez_satiri() ? a.yardim.yenilmez : a.yardim.beklemesiz),
+                   YAZI_BOYUT, SIYAH, tus_x(), y);
+            e.yazi("Yardım", YAZI_BOYUT, KOYU_GRI, dugme_x(), y);
+        } else if (s == ilerleme_satiri()) {
+            e.yazi("İlerlemeyi sil", YAZI_BOYUT, SIYAH, sol_x(), y);
+            const bool soruyor = bekleme_ == Bekleme::onay;
+            e.yazi(soruyor ? "Emin misiniz? ENTER : Evet" : a.ilerleme > 1 ? "Bölüm " + std::to_string(a.ilerleme) : "—",
+                   YAZI_BOYUT, soruyor ? KOYU_KIRMIZI : SIYAH, tus_x(), y);
         } else {
             e.yazi(s == geri_satiri() ? "Geri" : "Varsayılanlara dön", YAZI_BOYUT, SIYAH, sol_x(), y);
         }
@@ -324,9 +383,9 @@ void AyarEkrani::ciz() {
         e.cokgen(KOYU_GRI, {{ok_x, alt - 12}, {ok_x + 16, alt - 12}, {ok_x + 8, alt}});
     }
     if (!mesaj_.empty()) e.yazi_yatay_ortala(mesaj_, YAZI_BOYUT, KOYU_KIRMIZI, YUKSEKLIK - 85);
-    const char* ipucu = bekleme_ == Bekleme::yok
-                            ? "↑ ↓ : Seç    ← → : Değiştir    ENTER : Düzenle    ESC : Geri"
-                            : "ESC : Vazgeç    (ESC, F5–F9 ve F11 bir eyleme verilemez)";
+    const char* ipucu = bekleme_ == Bekleme::yok    ? "↑ ↓ : Seç    ← → : Değiştir    ENTER : Düzenle    ESC : Geri"
+                        : bekleme_ == Bekleme::onay ? "ENTER : Sil    başka bir tuş : Vazgeç"
+                                                    : "ESC : Vazgeç    (ESC, F5–F9 ve F11 bir eyleme verilemez)";
     e.yazi_yatay_ortala(ipucu, YAZI_BOYUT, KOYU_GRI, YUKSEKLIK - 50);
     e.goster();
 }

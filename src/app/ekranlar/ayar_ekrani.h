@@ -37,7 +37,8 @@ public:
     std::optional<bool> olaylar(const std::vector<SDL_Event>& grup);
     void ciz();
 
-    enum class Bekleme { yok, tus, dugme };
+    // tus, dugme: a key or a button for an action; onay: "İlerlemeyi sil" asks first.
+    enum class Bekleme { yok, tus, dugme, onay };
     std::size_t secili() const { return secili_; }
     int sutun() const { return sutun_; }
     Bekleme bekleme() const { return bekleme_; }
