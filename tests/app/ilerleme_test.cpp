@@ -12,6 +12,7 @@
 #include "app/ekranlar/ayar_ekrani.h"
 #include "app/ekranlar/oyun.h"
 #include "app/ses/ses_denetimi.h"
+#include "akis_destek.h"
 #include "destek/destek.h"
 #include "level/seviye.h"
 
@@ -162,7 +163,7 @@ TEST(Ilerleme, AWonLevelIsContinuedFromTheTitleOfTheNextRun) {
         SesDenetimi denetim(t.girdi, ayarlari_oku(dosya).ayarlar, false, dosya, SesHedefleri{});
         ilerlemeyi_bagla(t.ortam(), denetim);
         for (SDL_Keycode k : baslikta) tus_bas(k);
-        ana_dongu(t.ortam(), [&](int b, Ortam& o) {
+        akisi_calistir(t.ortam(), [&](int b, Ortam& o) {
             const BolumSonucu r = oyna(b, o);
             tus_bas(SDLK_ESCAPE);  // on the title again: the program ends
             return r;
