@@ -116,13 +116,14 @@ struct KonsolaBaglan {
         }
         // freopen first: a stream that started without a handle is made whole, then its
         // descriptor is pointed at the pipe.
-        if (cikti_konsola && std::freopen("NUL", "w", stdout) && _dup2(fd, _fileno(stdout)) == 0)
-            yonlendirilen[_fileno(stdout)] = true;
-        if (hata_konsola && std::freopen("NUL", "w", stderr) && _dup2(fd, _fileno(stderr)) == 0) {
-            yonlendirilen[_fileno(stderr)] = true;
-            // A line on stderr (a setting that could not be used) is seen when it is
-            // written, not when the game ends.
-            std::setvbuf(stderr, nullptr, _IONBF, 0);
+        for (std::FILE* akis : {stdout, stderr}) {
+            if (!(akis == stdout ? cikti_konsola : hata_konsola)) continue;
+            if (!std::freopen("NUL", "w", akis) || _dup2(fd, _fileno(akis)) != 0) continue;
+            yonlendirilen[_fileno(akis)] = true;
+            // Unbuffered, as a console's streams are in effect: a line on stderr (a setting
+            // that could not be used) shows when it is written, and stdout's and stderr's
+            // lines keep their order.
+            std::setvbuf(akis, nullptr, _IONBF, 0);
         }
         _close(fd);
         std::atexit(bitir);

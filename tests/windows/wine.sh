@@ -131,12 +131,12 @@ grep -qF "velkaran: bilinmeyen seçenek: --yok" "$D/hata" || basarisiz "--yok: h
 
 adim "komut isteminde: Türkçe harfler doğru, istem yazının ardından"
 # cmd on a terminal of its own (script gives it one): Wine's console then hands the
-# terminal what a Windows console would show. "velkaran" without its extension is
+# terminal what a Windows console would show (its spaces as moves of the cursor). "velkaran" without its extension is
 # velkaran.com, which waits for the game; the line echoed after it must come after the
 # whole usage. velkaran.exe itself, which cmd does not wait for, must still be readable.
 konsolda() {  # command line for cmd /c -> $D/konsol (the terminal's text, CR removed)
     (cd "$KLASOR" && LANG=C.UTF-8 TERM=dumb timeout 60 script -qec "wine cmd /c \"$1\"" /dev/null </dev/null) \
-        | tr -d '\r' | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g' >"$D/konsol"
+        | perl -pe 's/\e\[(\d*)C/" " x ($1||1)/ge; s/\e\[[0-9;?]*[a-zA-Z]//g; s/\r//g' >"$D/konsol"
 }
 konsolda "velkaran --help & echo ISTEM_GERI_GELDI"
 for parca in "Kullanım: velkaran" "Müzik: \"Oyun Oynarken Dinlenecek Müzikler" "ağ\|ı\|ş" ; do
