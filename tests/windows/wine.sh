@@ -263,6 +263,25 @@ tus Escape
 temiz_bitti "$SURE" || basarisiz "Wine'da çıkış: $NEDEN"
 echo "   çıkış kodu 0"
 
+adim "ayar klasörü olmayan bir sürücüde: F6 tek satır söyler, oyun sürer"
+# APPDATA on a drive that is not there (a USB stick pulled out): the reason is the drive,
+# not a path "too long". Set through cmd, since Wine gives a program its own APPDATA.
+(cd "$KLASOR" && exec wine cmd /c 'set APPDATA=Q:\Ayarlar&& velkaran.exe') >"$D/oyun.log" 2>"$D/hata" </dev/null &
+OYUN_PID=$!
+pencere_bekle "$SURE" || basarisiz "APPDATA Q: iken pencere açılmadı"
+bekle "başlık ekranı" baslik_ekrani
+tus F6
+son=$(( $(simdi_ms) + SURE * 1000 ))
+until grep -q "sürücü yok" "$D/hata"; do
+    [ "$(simdi_ms)" -gt "$son" ] && basarisiz "APPDATA Q: iken F6: $(cat "$D/hata")"
+    sleep 0.1
+done
+tus Escape
+oyun_bitisini_bekle "$SURE" || basarisiz "APPDATA Q: iken ESC ile bitmedi"
+[ "$OYUN_KODU" -eq 0 ] || basarisiz "APPDATA Q: iken çıkış kodu $OYUN_KODU"
+grep -q "çok uzun" "$D/hata" && basarisiz "sürücü yokken \"yol çok uzun\" dendi"
+echo "   $(tr -d '\r' <"$D/hata" | head -n1)"
+
 adim "Linux'ta kaydedilen bir oyun Wine'da aynı sona oynatılıyor"
 KAYIT="$D/linux.kayit"
 SDL_AUDIODRIVER=dummy "$LINUX" --record "$KAYIT" >"$D/oyun.log" 2>"$D/hata" &
