@@ -102,7 +102,8 @@ void motor_tamponu(benchmark::State& st) {
         motor.isle(tampon.data(), KARE);
         benchmark::DoNotOptimize(tampon.data());
     }
-    // Seconds per iteration over a hundredth of the buffer's seconds.
+    // Seconds per iteration over a hundredth of the buffer's seconds (the console prints it
+    // with an "s", as it does any inverted rate: read it as percent).
     st.counters["tampon_yuzde"] = benchmark::Counter(
         static_cast<double>(KARE) / ORNEK_HIZI / 100.0,
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -40,7 +40,7 @@ public:
     // Voices let go or replaced fade out here, apart from the places the game hands out.
     static constexpr int KUYRUK_YERI = 16;
     // Different sample buffers baslat may be given over the motor's life.
-    static constexpr int KAYNAK_SAYISI = 128;
+    static constexpr int KAYNAK_SAYISI = 256;
     // Ramps, in samples: 3 ms in, 5 ms out (stops, steals, pauses, volume steps).
     static constexpr int GIRIS_RAMPASI = 132;
     static constexpr int CIKIS_RAMPASI = 220;
