@@ -25,7 +25,7 @@ set(velkaran_web_baglama
   -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=FS
   # The page's calls into the game (src/app/platform/web/sayfa.cpp and tarayici.cpp).
-  -sEXPORTED_FUNCTIONS=_main,_velkaran_yeniden_ciz,_velkaran_tam_ekranda,_velkaran_tus,_velkaran_sahne
+  -sEXPORTED_FUNCTIONS=_main,_velkaran_yeniden_ciz,_velkaran_tam_ekranda,_velkaran_tus,_velkaran_sahne,_velkaran_devam_dokunmasi
   -lidbfs.js
   # SDL opens its audio context before any click; these let it resume at the first one.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/ses_islevleri.json

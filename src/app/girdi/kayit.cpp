@@ -225,28 +225,24 @@ void Oynatici::topla(std::vector<SDL_Event>& parti) {
 }
 
 
+template <class T>
+const T& Oynatici::degisim(KayitOgesi::Tur tur, T KayitOgesi::*alan, T& son) {
+    // A change stands only between batches, never inside a run of empty ones: where the
+    // recorded step took it.
+    const KayitOgesi* o = bos_kalan_ == 0 ? siradaki() : nullptr;
+    if (o && o->tur == tur) {
+        son = o->*alan;
+        ++sira_;
+    }
+    return son;
+}
+
 std::function<Tuslar()> Oynatici::tuslar() {
-    return [this] {
-        // Held arrows change only between batches, never inside a run of empty ones.
-        const KayitOgesi* o = bos_kalan_ == 0 ? siradaki() : nullptr;
-        if (o && o->tur == KayitOgesi::tuslar) {
-            oklar_ = o->oklar;
-            ++sira_;
-        }
-        return oklar_;
-    };
+    return [this] { return degisim(KayitOgesi::tuslar, &KayitOgesi::oklar, oklar_); };
 }
 
 std::function<Yardim()> Oynatici::yardim() {
-    return [this] {
-        // As the arrows: a change stands between batches, where the recorded step took it.
-        const KayitOgesi* o = bos_kalan_ == 0 ? siradaki() : nullptr;
-        if (o && o->tur == KayitOgesi::yardim) {
-            yardim_ = o->yardimlar;
-            ++sira_;
-        }
-        return yardim_;
-    };
+    return [this] { return degisim(KayitOgesi::yardim, &KayitOgesi::yardimlar, yardim_); };
 }
 
 std::function<void()> Oynatici::tam_ekran_sar(std::function<void()> gercek) {

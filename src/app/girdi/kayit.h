@@ -213,6 +213,10 @@ public:
 private:
     bool cikis_istendi();
     const KayitOgesi* siradaki() const;
+    // What a step takes from the recording (held arrows, assists): the record of `tur`
+    // when it is next, else `son`, the last one taken.
+    template <class T>
+    const T& degisim(KayitOgesi::Tur tur, T KayitOgesi::*alan, T& son);
     Kayit kayit_;
     Girdi& gercek_;
     std::size_t sira_ = 0;

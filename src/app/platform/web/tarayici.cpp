@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include "app/ekranlar/oyun.h"
 #include "app/girdi/tus_baglari.h"
 #include "app/platform/tarayici.h"
 
@@ -51,6 +52,12 @@ EMSCRIPTEN_KEEPALIVE void velkaran_tus(int tus, int basili) {
 // The screen up now, as Sahne counts them (title 0, play 1, end of level 2, question 3),
 // or -1 before the game has begun.
 EMSCRIPTEN_KEEPALIVE int velkaran_sahne() { return baglanan ? static_cast<int>(baglanan->sahne) : -1; }
+
+// Whether a tap at height `y` (the game's pixels) on the title falls on "C : Devam": that
+// tap continues where the player got to, any other starts level 1.
+EMSCRIPTEN_KEEPALIVE int velkaran_devam_dokunmasi(int y) {
+    return baglanan && baglanan->sahne == Sahne::baslik && devam_bolumu(*baglanan) > 1 && devam_satirinda(y) ? 1 : 0;
+}
 }
 
 Tuslar dokunma_oklari() { return dokunulan; }
