@@ -37,11 +37,15 @@ TEST_F(YardimTest, HalfSpeedIsHalfTheStepsASecondWithTheSameFrames) {
         Kosu k;
         Seviye s(1, t.ortam());
         t.tuslar.sag = true;
-        for (int i = 0; i < 240; ++i) {
+        for (int i = 0; i < 130; ++i) {
             if (i == 30) tus_bas(SDLK_j);
             if (i == 90) tus_bas(SDLK_d);
             s.kare();
             k.kareler.push_back(piksel_ozeti(t.ekran()));
+            // The loop waits between steps as the level asks, on the frame clock.
+            const AdimArasi ara = s.adim_arasi();
+            EXPECT_EQ(ara.tur, AdimArasi::kare);
+            saat.tick(ara.kare_hizi);
             if (saat.saniye <= 1.0 + 1e-9) k.bir_saniyede = saat.tik;
         }
         return k;
