@@ -221,6 +221,10 @@ adim("sayfa yükleniyor: başlık ekranı");
 // The audio buffers whose callback came after they were due to play (heard as a gap),
 // counted for the measurement below. WEB_SES_TAMPONU=N asks the page for N-sample buffers.
 await sayfa.evaluateOnNewDocument(() => {
+  // Animation frames asked for, counted for the waiting title's measurement.
+  const istek = window.requestAnimationFrame.bind(window);
+  window.velkaranKareIstegi = 0;
+  window.requestAnimationFrame = (f) => { ++window.velkaranKareIstegi; return istek(f); };
   window.velkaranSes = { cagri: 0, gec: 0 };
   const yap = AudioContext.prototype.createScriptProcessor;
   const ozellik = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, "onaudioprocess");
@@ -416,14 +420,16 @@ await bekle("yeniden başlatılan sayfada başlık ekranı", baslikEkrani);
   await uyku(1000);
   const m0 = await sayfa.metrics();
   const s0 = tarayiciIslemci();
+  const k0 = await sayfa.evaluate(() => window.velkaranKareIstegi);
   const t0 = Date.now();
   await uyku(3000);
   const m1 = await sayfa.metrics();
   const sure = (Date.now() - t0) / 1000;
   olcum.baslik_islemci_yuzde = +((100 * (m1.TaskDuration - m0.TaskDuration)) / sure).toFixed(2);
   olcum.baslik_tum_surecler_yuzde = +((tarayiciIslemci() - s0) / sure).toFixed(2);
+  olcum.baslik_kare_istegi_saniyede = +(((await sayfa.evaluate(() => window.velkaranKareIstegi)) - k0) / sure).toFixed(1);
   console.log(`   başlıkta boşta: sayfanın ana iş parçacığı çekirdeğin %${olcum.baslik_islemci_yuzde}'i, ` +
-    `tarayıcının bütün süreçleri %${olcum.baslik_tum_surecler_yuzde}'i`);
+    `tarayıcının bütün süreçleri %${olcum.baslik_tum_surecler_yuzde}'i; saniyede ${olcum.baslik_kare_istegi_saniyede} kare isteği`);
 }
 
 adim("A: AYARLAR sayfada da; müziği bir adım kısmak sayfanın deposuna yazılır, yeniden yüklemede kalır");
