@@ -3,9 +3,7 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,15 +97,8 @@ public:
 
     // The next `n` mono samples at ORNEK_HIZI. The piece loops for ever: its last step runs
     // on into its first with every voice keeping its phase, so the seam is as smooth as any
-    // bar line. Allocates nothing. What ileri_hazirla made ahead is taken first; the rest is
-    // made here.
+    // bar line. Allocates nothing and waits on nothing: it is made on the audio thread.
     void uret(std::int16_t* cikis, int n);
-    // Makes a stretch of the piece ahead of uret, from another thread (at most one): up to
-    // ILERI samples wait made. False when nothing was made: all that may wait is there, or
-    // uret is making samples itself just now. Only the voices are made ahead; the boss's
-    // layer is let in or out, and the mix finished, as the samples are taken.
-    bool ileri_hazirla();
-    static constexpr int ILERI = 1 << 15;  // 0.74 s
     // The loudest sample any of the game's own pieces gives, the boss's layer in or out.
     static int tepe();
     // Samples in one pass of the piece.
@@ -121,9 +112,9 @@ public:
     long sekizlige_kalan() const;
 
     // The boss's layer in or out. It fades in or out by itself over a few hundred
-    // milliseconds, so it never clicks. Safe from any thread; the rest of the class, but for
-    // ileri_hazirla, belongs to the thread that calls uret.
-    void boss_katmani(bool acik) { katman_acik_.store(acik, std::memory_order_relaxed); }
+    // milliseconds, so it never clicks. Like the rest of the class, it belongs to the thread
+    // that calls uret.
+    void boss_katmani(bool acik) { katman_acik_ = acik; }
     // Samples until the next bar line: 0 when the next sample uret gives starts a bar.
     long olcuye_kalan() const;
 
@@ -167,8 +158,6 @@ private:
     // (`katman`), apart; then the two mixed into samples, at the layer's gain.
     void hazirla(std::int32_t* ana, std::int32_t* katman, int n);
     void karistir(const std::int32_t* ana, const std::int32_t* katman, std::int16_t* cikis, int n);
-    // Takes up to `n` samples of what was made ahead; how many it took.
-    int hazirdan_al(std::int16_t* cikis, int n);
     void adim_baslat();
     void nota_ver(Ses& s, const Calgisi& c, const Adim& a) const;
     void sesi_ekle(Ses& s, Calgisi& c, std::int32_t* toplam, int m) const;
@@ -191,17 +180,12 @@ private:
     std::array<std::int8_t, 128> harf_davul_{};  // a letter's drum in takim_, -1 none
     std::array<Davul, DAVUL_SAYISI> davul_sesi_{}, ust_davul_sesi_{};
     std::array<std::int32_t, 12> koma_carpani_{};  // 1/2^20 of the tempered pitch
-    std::atomic<bool> katman_acik_{false};
+    bool katman_acik_ = false;
     std::int64_t dc_x_ = 0, dc_y_ = 0;  // the DC blocker's state, y in 1/256
     std::int32_t katman_kazanc_ = 0;  // the layer's gain now, 1/65536
     std::int32_t duzey_ = 65536;      // the piece's level, 1/65536
     std::uint32_t gurultu_ = 0x2545F491u;
     const std::int16_t* sinus_ = nullptr;
 
-    // Made ahead: the two voices' sums, a ring that ileri_hazirla makes, writes and uret reads.
-    // Whoever makes samples (ileri_hazirla, or uret when the ring runs dry) holds `kilit_`.
-    std::unique_ptr<std::int32_t[]> ileri_ana_, ileri_katman_;
-    std::atomic<std::uint32_t> ileri_yaz_{0}, ileri_oku_{0};
-    std::atomic_flag kilit_ = ATOMIC_FLAG_INIT;
     long verilen_ = 0;  // samples uret has given, within one pass of the piece
 };

@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "app/ses/ses_motoru.h"
@@ -172,39 +170,6 @@ TEST(SesMotoru, ANewPieceComesInOnTheBarLine) {
     n.parca(std::make_unique<MuzikSentezi>(sus), &a);
     const auto w = isle(n, 44100 * 3 / 2);  // to 2.5 s: past the bar line at 2 s and its fade
     EXPECT_GT(tepe(w, w.size() - 4410), 2000) << "a level started over keeps its music";
-}
-
-// With a thread making the pieces ahead, the mix is the same samples as without one:
-// pieces asked for at the rate a restless player could, some freed before they ever played
-// (while that thread may be making them), boss's layer in and out.
-TEST(SesMotoru, MusicMadeAheadOnAnotherThreadChangesNoSample) {
-    const auto oturum = [](bool ayri) {
-        SesMotoru m;
-        std::atomic<bool> bitti{false};
-        std::thread hazirlayan;
-        if (ayri)
-            hazirlayan = std::thread([&] {
-                while (!bitti.load())
-                    if (!m.ileri_hazirla()) std::this_thread::yield();
-            });
-        std::vector<std::int16_t> v;
-        for (int i = 0; i < 60; ++i) {
-            if (i % 6 == 0 || i % 13 == 5) {
-                const Beste& b = beste(static_cast<Parca>(i % PARCA_SAYISI));
-                m.parca(std::make_unique<MuzikSentezi>(b), &b);
-            }
-            if (i % 9 == 4) m.boss_katmani(i % 2 == 0);
-            const auto parca = isle(m, 4 * TAMPON);
-            v.insert(v.end(), parca.begin(), parca.end());
-            m.topla();
-        }
-        bitti.store(true);
-        if (hazirlayan.joinable()) hazirlayan.join();
-        return v;
-    };
-    const auto yerinde = oturum(false);
-    EXPECT_GT(tepe(yerinde), 2000);
-    EXPECT_EQ(yerinde, oturum(true));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include "ses/muzik_sentezi.h"
 
@@ -34,14 +33,14 @@ SesMotoru::SesMotoru() {
 }
 
 SesMotoru::~SesMotoru() {
-    // The audio thread is gone by now, and whatever calls ileri_hazirla: what they held is ours.
+    // The audio thread is gone by now: what it held is ours.
     topla();
-    sil(calan_.s);
-    sil(giden_.s);
-    sil(sonraki_);
+    delete calan_.s;
+    delete giden_.s;
+    delete sonraki_;
     for (std::uint32_t i = komut_oku_.load(); i != komut_yaz_.load(); ++i) {
         const Komut& k = komutlar_[i % KOMUT_SAYISI];
-        if (k.tur == Komut::parca) sil(k.sentez);
+        if (k.tur == Komut::parca) delete k.sentez;
     }
 }
 
@@ -52,7 +51,7 @@ void SesMotoru::komut_gonder(const Komut& k) {
     // Full only if the audio thread has stopped taking them (no device pulls): the command
     // is dropped, except a piece, which is freed here.
     if (y - komut_oku_.load(std::memory_order_acquire) >= KOMUT_SAYISI) {
-        if (k.tur == Komut::parca) sil(k.sentez);
+        if (k.tur == Komut::parca) delete k.sentez;
         return;
     }
     komutlar_[y % KOMUT_SAYISI] = k;
@@ -119,7 +118,6 @@ void SesMotoru::parca(std::unique_ptr<MuzikSentezi> sentez, const void* kimlik) 
     Komut k;
     k.tur = Komut::parca;
     k.sentez = sentez.release();
-    kaydet(k.sentez);
     k.kimlik = k.sentez ? kimlik : nullptr;
     komut_gonder(k);
 }
@@ -141,49 +139,8 @@ void SesMotoru::muzik_bekle(bool bekle) { acik_gonder(Komut::bekle, bekle); }
 void SesMotoru::topla() {
     std::uint32_t o = cop_oku_.load(std::memory_order_relaxed);
     const std::uint32_t y = cop_yaz_.load(std::memory_order_acquire);
-    for (; o != y; ++o) sil(cop_[o % COP_SAYISI]);
+    for (; o != y; ++o) delete cop_[o % COP_SAYISI];
     cop_oku_.store(o, std::memory_order_release);
-}
-
-// A free place, if there is one: a piece left out is made by the audio thread, as ever.
-void SesMotoru::kaydet(MuzikSentezi* s) {
-    if (!s) return;
-    for (auto& k : kayitli_) {
-        MuzikSentezi* bos = nullptr;
-        if (k.compare_exchange_strong(bos, s)) return;
-    }
-}
-
-// Taken off the list first; then, if ileri_hazirla had already picked it up, freed once it
-// has put it down (one stretch, well under a millisecond).
-void SesMotoru::sil(MuzikSentezi* s) {
-    if (!s) return;
-    for (auto& k : kayitli_) {
-        MuzikSentezi* e = s;
-        k.compare_exchange_strong(e, nullptr);
-    }
-    while (isleniyor_.load() == s) std::this_thread::yield();
-    delete s;
-}
-
-// ---- The platform's thread. ----
-
-bool SesMotoru::ileri_hazirla() {
-    bool yapildi = false;
-    for (auto& k : kayitli_) {
-        for (;;) {
-            MuzikSentezi* s = k.load();
-            if (!s) break;
-            // Marked as in hand before it is looked at again: sil() either took it off the
-            // list before this look (and it is left alone) or sees the mark and waits.
-            isleniyor_.store(s);
-            const bool hazirlandi = k.load() == s && s->ileri_hazirla();
-            isleniyor_.store(nullptr);
-            if (!hazirlandi) break;
-            yapildi = true;
-        }
-    }
-    return yapildi;
 }
 
 // ---- The audio thread. ----

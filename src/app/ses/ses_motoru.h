@@ -8,9 +8,8 @@
 // in a frame is heard in the next buffer. Nothing here knows SDL: the platform calls
 // isle() from its mixer hook with whatever music it made itself (a player's MP3).
 //
-// Where the platform has a thread to spare, it calls ileri_hazirla() from it now and then:
-// the game's own pieces are then made ahead there, and the audio thread only finishes them.
-// Without it (or when it falls behind) the audio thread makes the music itself.
+// The game's own pieces are made here too, on the audio thread, as each buffer needs them:
+// about a tenth of a percent of a core, which a thread of their own would not save.
 #pragma once
 
 #include <array>
@@ -66,10 +65,6 @@ public:
     void muzik_bekle(bool bekle);
     // Pieces the audio thread is done with are freed here, on the game thread.
     void topla();
-
-    // ---- A thread of the platform's, neither of the above. ----
-    // Makes a stretch of each piece playing or coming ahead; false when none needed any.
-    bool ileri_hazirla();
 
     // ---- The audio thread. ----
     // `akis` holds `kare` stereo frames of the music made outside (or silence); on return it
@@ -136,10 +131,6 @@ private:
     void bitti(Ses& s, int yer);
     static bool ses_ekle(Ses& s, float* cikis, int n);
     void birak(MuzikSentezi* s);
-    // The game thread's: a piece is made known to ileri_hazirla, and freed once that is
-    // done with it.
-    void kaydet(MuzikSentezi* s);
-    void sil(MuzikSentezi* s);
     void sentez_uret(Calan& c, float* cikis, int n);
     void kazanclar(int n, float* mk, float* dk, float* ek);
     void sinirla(const float* sol, const float* sag, float* gerek, std::int16_t* a, int n);
@@ -151,12 +142,6 @@ private:
     static constexpr std::uint32_t COP_SAYISI = 16;
     std::array<MuzikSentezi*, COP_SAYISI> cop_{};
     std::atomic<std::uint32_t> cop_yaz_{0}, cop_oku_{0};
-
-    // The pieces ileri_hazirla may make ahead, and the one it is making now (which is not
-    // freed until it is done).
-    static constexpr int KAYIT_SAYISI = 8;
-    std::array<std::atomic<MuzikSentezi*>, KAYIT_SAYISI> kayitli_{};
-    std::atomic<MuzikSentezi*> isleniyor_{nullptr};
 
     // The game thread's side of the voices.
     std::array<std::uint32_t, SES_YERI> nesil_{};
