@@ -158,3 +158,118 @@ TEST(Muzik, TheBossArrivesAtLeastTwoLUUp) {
         EXPECT_GE(var - yok, 2.0) << b.ad;
     }
 }
+
+namespace {
+struct Nota {
+    int no, uzunluk;
+};
+// The notes a part starts, with how many steps each lasts until the next token that is not
+// a hold.
+std::vector<Nota> notalar(const std::vector<std::string>& parti) {
+    std::vector<Nota> n;
+    for (const std::string& olcu : parti) {
+        std::istringstream in(olcu);
+        std::string t;
+        while (in >> t) {
+            if (t == ".") {
+                if (!n.empty()) ++n.back().uzunluk;
+            } else if (t == "-") {
+                n.push_back({-1, 1});
+            } else {
+                n.push_back({nota_yazisi_coz(t).nota, 1});
+            }
+        }
+    }
+    return n;
+}
+// The motto somewhere in a part: up a step, on to the fifth over the first, down a step
+// twice (a makam's augmented second counts as a step); short, short, long.
+bool motif_var(const std::vector<std::string>& parti) {
+    const std::vector<Nota> n = notalar(parti);
+    auto adim = [](int a, int b) { return b - a >= 1 && b - a <= 3; };
+    for (std::size_t i = 0; i + 5 <= n.size(); ++i) {
+        const Nota *a = &n[i], *b = a + 1, *c = a + 2, *d = a + 3, *e = a + 4;
+        if (a->no < 0 || b->no < 0 || c->no < 0 || d->no < 0 || e->no < 0) continue;
+        if (adim(a->no, b->no) && c->no - a->no == 7 && adim(d->no, c->no) && adim(e->no, d->no) &&
+            c->uzunluk >= 2 * a->uzunluk && c->uzunluk >= 2 * b->uzunluk && d->uzunluk < c->uzunluk)
+            return true;
+    }
+    return false;
+}
+
+// The pitch a sine lead sounds over [bas, bas + n), in hertz, from its rising zero crossings.
+double perde_hz(const std::vector<std::int16_t>& v, std::size_t bas, std::size_t n) {
+    double ilk = -1, son = -1;
+    int adet = 0;
+    for (std::size_t i = bas + 1; i < bas + n; ++i) {
+        if (v[i - 1] < 0 && v[i] >= 0) {
+            const double t = double(i - 1) + double(-v[i - 1]) / double(v[i] - v[i - 1]);
+            if (ilk < 0) ilk = t;
+            son = t;
+            ++adet;
+        }
+    }
+    return adet > 1 ? (adet - 1) * ORNEK_HIZI / (son - ilk) : 0;
+}
+}  // namespace
+
+TEST(Muzik, TheTitleStatesTheMottoAndEveryPieceAndBossAnswersIt) {
+    for (int p = 0; p < PARCA_SAYISI; ++p) {
+        const Beste& b = beste(static_cast<Parca>(p));
+        EXPECT_TRUE(motif_var(b.melodi)) << b.ad;
+        if (static_cast<Parca>(p) != Parca::baslik) {
+            EXPECT_TRUE(motif_var(b.ust)) << b.ad << ": the boss's layer";
+        }
+    }
+}
+
+// What the note data asks for is what is heard: a makam's comma, a slide, a grace note.
+TEST(Muzik, CommasSlidesAndGraceNotesAreHeard) {
+    const double C5 = 523.251, D5 = 587.330;
+    struct Satir {
+        const char* ad;
+        const char* ilk;  // the first bar's first note (the rest of both bars held)
+        int koma;         // commas under C
+        double ilk_hz, sonra_hz;  // in its first 30 ms, and 200 ms on
+    };
+    const Satir satirlar[] = {
+        {"tempered", "C5", 0, C5, C5},
+        {"two commas low", "C5", 2, C5 * std::pow(2.0, -2.0 / 53), C5 * std::pow(2.0, -2.0 / 53)},
+        {"grace note", "D5/C5", 0, D5, C5},
+    };
+    for (const Satir& r : satirlar) {
+        SCOPED_TRACE(r.ad);
+        Beste b;
+        b.ad = r.ad;
+        b.melodi_calgisi = {Dalga::sinus, 50, 0, 0, 5, 2, 100, 1000, 30, 1000};
+        b.melodi = {std::string(r.ilk) + " . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . ."};
+        b.ikinci = b.bas = {"- . . . . . . . . . . . . . . .", "- . . . . . . . . . . . . . . ."};
+        b.davul = {"................", "................"};
+        b.koma[0] = r.koma;
+        const std::vector<std::int16_t> v = cal(b, ORNEK_HIZI);
+        EXPECT_NEAR(perde_hz(v, 40, ORNEK_HIZI * 3 / 100), r.ilk_hz, r.ilk_hz * 0.003);
+        EXPECT_NEAR(perde_hz(v, ORNEK_HIZI / 5, ORNEK_HIZI / 10), r.sonra_hz, r.sonra_hz * 0.001);
+    }
+    // A slide from C5 to D5 passes through the pitches between, over about 70 ms, without
+    // striking the note again.
+    Beste b;
+    b.ad = "kayma";
+    b.tempo = 60;  // a 16th is 250 ms
+    b.melodi_calgisi = {Dalga::sinus, 50, 0, 0, 5, 2, 100, 1000, 30, 1000};
+    b.melodi = {"C5 ~D5 . . . . . . . . . . . . . ."};
+    b.ikinci = b.bas = {"- . . . . . . . . . . . . . . ."};
+    b.davul = {"................"};
+    const std::vector<std::int16_t> v = cal(b, ORNEK_HIZI);
+    const std::size_t adim = ORNEK_HIZI / 4;
+    const double orta = perde_hz(v, adim + ORNEK_HIZI * 25 / 1000, ORNEK_HIZI / 100);
+    EXPECT_GT(orta, C5 * 1.02);
+    EXPECT_LT(orta, D5 * 0.98);
+    EXPECT_NEAR(perde_hz(v, adim + ORNEK_HIZI / 10, ORNEK_HIZI / 10), D5, D5 * 0.001);
+    int en_dusuk = 32767;  // the level never dips as a new stroke would
+    for (std::size_t i = adim - 200; i < adim + ORNEK_HIZI / 10; i += 100) {
+        int tepe = 0;
+        for (std::size_t j = i; j < i + 100; ++j) tepe = std::max(tepe, std::abs(int(v[j])));
+        en_dusuk = std::min(en_dusuk, tepe);
+    }
+    EXPECT_GT(en_dusuk, 3000);
+}
