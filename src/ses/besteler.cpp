@@ -15,6 +15,7 @@ Beste baslik_olustur() {
     b.ad = "Velkaran'ın Çağrısı";
     b.tempo = 116;
     b.karar = 9;  // A
+    b.motif = "A4 B4 E5 D5 C5";
     b.melodi_calgisi = {Dalga::kare, 30, 300, 5, 5, 12, 220, 700, 60, 1000};
     b.ikinci_calgisi = {Dalga::testere, 50, 600, 0, 5, 3, 260, 300, 60, 850};
     b.bas_calgisi = {Dalga::testere, 50, 833, 0, 5, 3, 200, 600, 40, 1000};
@@ -25,9 +26,9 @@ Beste baslik_olustur() {
         {'h', 0, 0, 0, 0, 30, 1000, 1900},         // closed hat
         {'z', 0, 0, 0, 0, 700, 900, 1850},         // cymbal
     };
-    b.duzey = 1335;
-    const Olculer A = cumle(motif("A4 B4 E5 D5 C5", 16) +
-                            "B4:2 C5:2 D5:4 E5:2 C5:2 A4:4 | G#4!:8 ~A4:8 |" + motif("A4 B4 E5 D5 C5", 16) +
+    b.duzey = 1580;
+    const Olculer A = cumle(motif(b.motif, 16) +
+                            "B4:2 C5:2 D5:4 E5:2 C5:2 A4:4 | G#4!:8 ~A4:8 |" + motif(b.motif, 16) +
                             "F5:2 E5:2 D5:2 C5:2 D5:4 ~E5:4 | C5:2 B4:2 A4!:12 |");
     const char* a = "Am G E Am Dm Am";
     // The second voice answers where the lead holds.
@@ -39,7 +40,7 @@ Beste baslik_olustur() {
     const char* bk = "C F G E Am";
     const Olculer B_cevap = sus(4) + cumle("A4:2 B4:2 E5:6 D5:2 C5:4 |");
     const Olculer C = cumle("E5':8 D5':8 | C5':8 B4':4 A4':4 | F5':8 E5':8 | r:16 |");
-    const Olculer T = cumle(motif("A4 B4 E5 D5 C5", 16) + "A4!:12 r:4 |");
+    const Olculer T = cumle(motif(b.motif, 16) + "A4!:12 r:4 |");
     const UstKatman ust{};  // the title has no boss
     const Doku giris{"R . . . . . . . . . . . . . . .", 0, "L . . . . . . . . . . . . . . .",
                      "d...d...d...d.d.", "d.d.d.d.dddddddd"};
@@ -55,7 +56,7 @@ Beste baslik_olustur() {
     k_a.ikinci = cevapla(k_a.ikinci, A_cevap);
     k_a2.ikinci = cevapla(k_a2.ikinci, A_cevap);
     k_b.ikinci = cevapla(k_b.ikinci, B_cevap);
-    kisimlari_ekle(b, {kisim(cumle(motif("A4 B4 E5 D5 C5", 16)) + sus(3), "Am Am F E", giris, ust), k_a, k_a2,
+    kisimlari_ekle(b, {kisim(cumle(motif(b.motif, 16)) + sus(3), "Am Am F E", giris, ust), k_a, k_a2,
                        k_b, k_b, kisim(C, "Am G F E", sakin, ust), k_a, k_a2, k_b,
                        kisim(T, "Am Am", cagri, ust)});
     return b;
@@ -71,6 +72,7 @@ Beste buyucu_duellosu() {
     b.tempo = 150;
     b.olcu = O;
     b.karar = 7;  // G
+    b.motif = "G5 A5 D6 C6 B5";
     b.koma[11] = 1;  // segah
     b.koma[6] = 1;   // eviç
     b.melodi_calgisi = {Dalga::kare, 25, 150, 4, 6, 5, 140, 650, 40, 1000};
@@ -85,7 +87,7 @@ Beste buyucu_duellosu() {
         {'g', 70, 40, 450, 5200, 120, 1200, 150},  // kös
     };
     b.duzey = 1220;
-    const std::string m = motif("G5 A5 D6 C6 B5", O);
+    const std::string m = motif(b.motif, O);
     const Olculer A = cumle(m + "E6:2 D6:2 C6:4 B5:2 A5:4 | B5:4 ~A5:4 G5!:6 |"
                                 "D5:2 E5:2 F#5:4 G5:2 A5:4 | B5:2 C6:2 D6!:4 C6:2 B5:4 |"
                                 "A5:2 B5:2 C6:4 B5:2 A5:4 | G5:2 F5:2 E5:4 F5:2 A5:4 | ~G5!:14 |",
@@ -173,3 +175,4 @@ const Beste& beste(Parca p) {
 
 const Beste& baslik_bestesi() { return beste(Parca::baslik); }
 const Beste& oyun_bestesi() { return beste(Parca::seviye_1); }
+const Beste& buyucu_bestesi() { return beste(Parca::buyucu); }

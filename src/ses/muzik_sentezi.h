@@ -61,6 +61,9 @@ struct Beste {
     Calgi bas_calgisi{Dalga::testere, 50, 833, 0, 5, 3, 150, 549, 30, 1000};
     Calgi ust_calgisi{Dalga::testere, 50, 750, 0, 5, 25, 300, 763, 80, 1000};
     std::vector<Vurmali> davullar;
+    // The game's motto in this piece's makam: its five notes, as beste_yazimi's motif() takes
+    // them; the stingers of the piece's level are made from it.
+    std::string motif;
     // The whole piece's level, per mille: the pieces are matched in loudness by ear and by
     // meter, each under the peak the mix leaves them.
     int duzey = 1000;
@@ -71,9 +74,10 @@ enum class Parca : std::uint8_t { baslik, seviye_1, seviye_2, seviye_3, seviye_4
 inline constexpr int PARCA_SAYISI = static_cast<int>(Parca::buyucu) + 1;
 const Beste& beste(Parca p);
 
-// Shorthands: the title's piece and level 1's.
+// Shorthands: the title's piece, level 1's and the wizard's duel.
 const Beste& baslik_bestesi();
 const Beste& oyun_bestesi();
+const Beste& buyucu_bestesi();
 
 // One note token of a melodic part, taken apart: the note, its grace note (-1: none), its
 // weight ('!', '\'' or 0) and whether it slides in. Throws BesteHatasi for anything else.

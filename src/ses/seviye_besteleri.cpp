@@ -24,6 +24,7 @@ Beste orumcek_yuvasi() {
     b.tempo = 84;
     b.olcu = O;
     b.karar = 4;  // E
+    b.motif = "E5 F5 B5 A5 G5";
     b.melodi_calgisi = {Dalga::ucgen, 50, 300, 5, 4, 40, 300, 800, 80, 1000};
     b.ikinci_calgisi = {Dalga::kare, 40, 500, 0, 5, 2, 180, 150, 60, 900};
     b.bas_calgisi = {Dalga::testere, 50, 900, 0, 5, 5, 400, 600, 80, 1000};
@@ -36,7 +37,7 @@ Beste orumcek_yuvasi() {
         KOS,
     };
     b.duzey = 1086;
-    const std::string m = motif("E5 F5 B5 A5 G5", O);
+    const std::string m = motif(b.motif, O);
     const Olculer A = cumle(m + "F5:2 E5:2 D5:3 E5:3 | F5:6 ~E5:4 |"
                                 "G5:2 A5:2 B5:3 C6:3 | B5:2 A5:1 G5:1 F5:3 G5:3 | F5/E5!:10 |",
                             O);
@@ -86,6 +87,7 @@ Beste ejderin_atesi() {
     b.tempo = 162;
     b.olcu = O;
     b.karar = 0;  // C
+    b.motif = "C5 D5 G5 F#5 Eb5";
     b.melodi_calgisi = {Dalga::testere, 50, 250, 4, 6, 8, 150, 700, 40, 1000};
     b.ikinci_calgisi = {Dalga::kare, 20, 400, 0, 5, 2, 100, 250, 40, 900};
     b.bas_calgisi = {Dalga::testere, 50, 820, 0, 5, 2, 120, 500, 30, 1000};
@@ -98,7 +100,7 @@ Beste ejderin_atesi() {
         KOS,
     };
     b.duzey = 1060;
-    const std::string m = motif("C5 D5 G5 F#5 Eb5", O);
+    const std::string m = motif(b.motif, O);
     const Olculer A = cumle(m + "Eb5:3 D5:3 C5:3 Bb4:3 | C5!:6 G4:6 |" + motif("C5 D5 G5 A5 G5", O) +
                                 "A5:3 G5:3 F#5:3 D5:3 | D5:6 ~C5!:6 |",
                             O);
@@ -146,6 +148,7 @@ Beste col_firtinasi() {
     b.tempo = 144;
     b.olcu = O;
     b.karar = 2;  // D
+    b.motif = "D5 Eb5 A5 G5 F#5";
     b.melodi_calgisi = {Dalga::testere, 50, 450, 12, 6, 10, 200, 800, 50, 1000};
     b.ikinci_calgisi = {Dalga::testere, 50, 600, 0, 5, 2, 220, 120, 50, 1000};
     b.bas_calgisi = {Dalga::kare, 50, 870, 0, 5, 3, 200, 500, 40, 1000};
@@ -158,7 +161,7 @@ Beste col_firtinasi() {
         KOS,
     };
     b.duzey = 1146;
-    const std::string m = motif("D5 Eb5 A5 G5 F#5", O);
+    const std::string m = motif(b.motif, O);
     const Olculer A = cumle(m + "Bb5:2 A5:2 G5:2 F#5:2 G5:4 A5:6 | F#5:2 G5:2 A5:4 ~Bb5:4 A5:6 |"
                                 "G5:2 F#5:2 Eb5:6 F#5/D5:8 | A5:2 Bb5:2 C6!:6 Bb5:2 A5:6 | G5:2 A5:2 Bb5:4 A5:4 G5:6 |"
                                 "F#5:2 Eb5:2 ~D5!:14 |",
@@ -210,6 +213,7 @@ Beste yabani_orman() {
     b.tempo = 132;
     b.olcu = O;
     b.karar = 11;  // B
+    b.motif = "B4 C#5 F#5 E5 D5";
     b.koma[1] = 2;  // segah
     b.melodi_calgisi = {Dalga::ucgen, 50, 200, 6, 5, 25, 250, 850, 70, 1000};
     b.ikinci_calgisi = {Dalga::testere, 50, 450, 0, 5, 2, 150, 100, 50, 1000};
@@ -223,7 +227,7 @@ Beste yabani_orman() {
         KOS,
     };
     b.duzey = 973;
-    const std::string m = motif("B4 C#5 F#5 E5 D5", O);
+    const std::string m = motif(b.motif, O);
     const Olculer A = cumle(m + "E5:3 D5:3 C#5:4 D5:4 E5:6 | D5:3 C#5:3 ~B4!:14 |" + motif("F#5 G5 A5 G5 F#5", O) +
                                 "E5:3 D5:3 C#5:4 E5/D5:4 ~B4:6 |",
                             O);

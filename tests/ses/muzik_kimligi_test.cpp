@@ -15,6 +15,7 @@
 #include "ses/beste_yazimi.h"
 #include "ses/muzik_sentezi.h"
 #include "ses/sentez.h"
+#include "ses/vurgular.h"
 #include "spektrum.h"
 #include "yukseklik.h"
 
@@ -272,4 +273,26 @@ TEST(Muzik, CommasSlidesAndGraceNotesAreHeard) {
         en_dusuk = std::min(en_dusuk, tepe);
     }
     EXPECT_GT(en_dusuk, 3000);
+}
+
+// A level's stingers end on its own tonic, whatever key the level is in, and a level's three
+// stingers are three different phrases.
+TEST(Muzik, EachLevelsStingersLandOnItsOwnTonic) {
+    for (Parca p : {Parca::seviye_1, Parca::seviye_2, Parca::seviye_3, Parca::seviye_4}) {
+        const Beste& b = beste(p);
+        std::vector<std::vector<std::int16_t>> vurgular;
+        for (Vurgu v : {Vurgu::kazanma, Vurgu::kaybetme, Vurgu::olum}) {
+            const std::vector<std::int16_t> o = vurgu_uret(b, v);
+            ASSERT_GT(o.size(), static_cast<std::size_t>(ORNEK_HIZI)) << b.ad;
+            EXPECT_LT(o.size(), static_cast<std::size_t>(ORNEK_HIZI * 3)) << b.ad << ": a stinger, not a piece";
+            // The last second before the tail: the held close.
+            const std::vector<std::int16_t> son(o.end() - ORNEK_HIZI, o.end() - ORNEK_HIZI / 2);
+            const std::vector<double> sinif = perde_sinifi(son, b.karar);
+            EXPECT_EQ(std::max_element(sinif.begin(), sinif.end()) - sinif.begin(), 0)
+                << b.ad << ", stinger " << static_cast<int>(v);
+            vurgular.push_back(o);
+        }
+        EXPECT_NE(vurgular[0], vurgular[1]);
+        EXPECT_NE(vurgular[1], vurgular[2]);
+    }
 }

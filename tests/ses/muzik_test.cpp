@@ -49,6 +49,15 @@ TEST(Muzik, BarLinesAreCountedFromThePiecesOwnStart) {
             calinan += dilim;
             EXPECT_EQ(m.olcuye_kalan(), (olcu - calinan % olcu) % olcu) << "after " << calinan;
         }
+        // Taken up again at a bar (the level's piece after the wizard's duel): it starts on
+        // that bar's line, and a bar past the end is the same bar of the next pass.
+        for (int bas : {5, m.olcu_sayisi() + 2}) {
+            MuzikSentezi d(b, bas);
+            EXPECT_EQ(d.olcu_no(), bas % m.olcu_sayisi());
+            EXPECT_EQ(d.olcuye_kalan(), 0);
+            cal(d, olcu);
+            EXPECT_EQ(d.olcu_no(), bas % m.olcu_sayisi() + 1);
+        }
     }
 }
 

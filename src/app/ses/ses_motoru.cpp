@@ -15,7 +15,7 @@ constexpr float SINIR_DONUS = 1.0f / (0.120f * ORNEK_HIZI);
 constexpr float SINIR_ATAK = 0.25f;
 // Each voice's share before the limiter: room for several loud ones at once.
 constexpr float EFEKT_PAYI = 0.8f;
-constexpr float MUZIK_PAYI = 0.9f;
+constexpr float MUZIK_PAYI = 1.0f;
 constexpr int BLOK = 256;
 
 // To the nearest 16-bit sample; the value is already within the ceiling.
@@ -302,14 +302,15 @@ void SesMotoru::isle(std::int16_t* akis, int kare) {
         const int n = std::min(BLOK, kare - bas);
         std::int16_t* a = akis + 2 * bas;
 
-        // Our own music for this block: a change waits for the playing piece's bar line,
-        // then the old one fades while the new one comes in on the downbeat.
+        // Our own music for this block: a change waits for the playing piece's next 8th note
+        // (a third of a second at most, at our slowest tempo), then the old one fades while
+        // the new one comes in on its own downbeat.
         std::fill(muzik, muzik + n, 0.0f);
         const bool duruyor = bekliyor_ && bekleme_.deger == 0.0f;
         for (int i = 0; i < n && !duruyor;) {
             int m = n - i;
             if (sonraki_var_) {
-                const long kalan = calan_.s && sonraki_ ? calan_.s->olcuye_kalan() : 0;
+                const long kalan = calan_.s && sonraki_ ? calan_.s->sekizlige_kalan() : 0;
                 if (kalan == 0) {
                     birak(giden_.s);
                     giden_ = calan_;
@@ -325,7 +326,10 @@ void SesMotoru::isle(std::int16_t* akis, int kare) {
                     m = static_cast<int>(std::min<long>(m, kalan));
                 }
             }
-            if (calan_.s) sentez_uret(calan_, muzik + i, m);
+            if (calan_.s) {
+                sentez_uret(calan_, muzik + i, m);
+                calan_olcu_.store(calan_.s->olcu_no(), std::memory_order_relaxed);
+            }
             if (giden_.s) {
                 sentez_uret(giden_, muzik + i, m);
                 if (giden_.kazanc.deger == 0.0f) {
