@@ -9,6 +9,10 @@
 //                      effects alone)
 //   yukseklik DOSYA    a file of 16-bit stereo samples at 44.1 kHz (what SDL's disk
 //                      driver writes): its loudness and true peak
+//   yukseklik boss N DOSYA
+//                      level N's piece, 12 s as it is and 12 s with its boss's layer in,
+//                      written as 16-bit mono samples (for sox's spectrogram), and the
+//                      loudness of each half
 //
 // The players are scripted and never die (their life is topped up every frame), so that a
 // run is the same from one machine to the next.
@@ -173,6 +177,31 @@ Kayit baslik(long saniye) {
     return k;
 }
 
+int boss(int bolum, const char* yol) {
+    static constexpr Parca SEVIYELER[] = {Parca::seviye_1, Parca::seviye_2, Parca::seviye_3, Parca::seviye_4};
+    const Beste& b = beste(SEVIYELER[std::clamp(bolum, 1, 4) - 1]);
+    MuzikSentezi m(b);
+    std::vector<std::int16_t> v(static_cast<std::size_t>(24 * ORNEK_HIZI));
+    const int yari = 12 * ORNEK_HIZI;
+    m.uret(v.data(), yari);
+    m.boss_katmani(true);
+    m.uret(v.data() + yari, yari);
+    std::ofstream out(yol, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(v.data()), static_cast<std::streamsize>(v.size() * 2));
+    if (!out) {
+        std::fprintf(stderr, "yukseklik: %s yazılamadı\n", yol);
+        return 2;
+    }
+    auto yarisi = [&](int bas) {
+        std::vector<float> f(static_cast<std::size_t>(yari));
+        for (int i = 0; i < yari; ++i) f[static_cast<std::size_t>(i)] = v[static_cast<std::size_t>(bas + i)] / 32768.0f;
+        return yukseklik::lufs({f}, ORNEK_HIZI);
+    };
+    std::printf("%s: %.1f LUFS, with the boss %.1f LUFS (%+.1f LU)\n", b.ad.c_str(), yarisi(0), yarisi(yari),
+                yarisi(yari) - yarisi(0));
+    return 0;
+}
+
 int dosya(const char* yol) {
     std::ifstream in(yol, std::ios::binary);
     if (!in) {
@@ -189,6 +218,7 @@ int dosya(const char* yol) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "boss") return boss(std::atoi(argv[2]), argv[3]);
     if (argc > 1) return dosya(argv[1]);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
