@@ -65,20 +65,11 @@ struct MuzikSecici {
         motor.parca(std::make_unique<MuzikSentezi>(b), &b);
     }
     void baglam(const MuzikBaglami& m) {
-        static constexpr Parca SEVIYELER[] = {Parca::seviye_1, Parca::seviye_2, Parca::seviye_3, Parca::seviye_4};
-        iste(m.buyucu ? beste(Parca::buyucu) : beste(SEVIYELER[std::clamp(m.bolum, 1, 4) - 1]));
+        iste(beste(m.buyucu ? Parca::buyucu : seviye_parcasi(m.bolum)));
         if (m.boss != boss) motor.boss_katmani(m.boss);
         boss = m.boss;
     }
 };
-
-SDL_Event tus(SDL_Keycode k, bool bas) {
-    SDL_Event e{};
-    e.type = bas ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = bas ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = k;
-    return e;
-}
 
 // A player: walks one way and the other, jumps now and then and strikes every `vurus`
 // frames; a busy one also spins, slams and throws its specials.
@@ -94,10 +85,10 @@ struct Oyuncu {
         tuslar.yukari = n % 110 < 12;
         auto bas_birak = [&](long her, SDL_Keycode k) {
             if (n % her == 0) {
-                SDL_Event e = tus(k, true);
+                SDL_Event e = tus_olayi(k, true);
                 SDL_PushEvent(&e);
             } else if (n % her == 1) {
-                SDL_Event e = tus(k, false);
+                SDL_Event e = tus_olayi(k, false);
                 SDL_PushEvent(&e);
             }
         };
@@ -178,8 +169,7 @@ Kayit baslik(long saniye) {
 }
 
 int boss(int bolum, const char* yol) {
-    static constexpr Parca SEVIYELER[] = {Parca::seviye_1, Parca::seviye_2, Parca::seviye_3, Parca::seviye_4};
-    const Beste& b = beste(SEVIYELER[std::clamp(bolum, 1, 4) - 1]);
+    const Beste& b = beste(seviye_parcasi(bolum));
     MuzikSentezi m(b);
     std::vector<std::int16_t> v(static_cast<std::size_t>(24 * ORNEK_HIZI));
     const int yari = 12 * ORNEK_HIZI;

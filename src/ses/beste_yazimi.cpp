@@ -213,7 +213,8 @@ Olculer davul(const std::string& olcu, int n, const std::string& son) {
     return cikis;
 }
 
-Kisim kisim(const Olculer& melodi, const std::string& akor_adlari, const Doku& doku, const UstKatman& ust) {
+Kisim kisim(const Olculer& melodi, const std::string& akor_adlari, const Doku& doku, const UstKatman& ust,
+            const Olculer& cevap, const Olculer& bas_yolu) {
     const std::vector<Akor> a = akorlar(akor_adlari);
     if (a.size() != melodi.size())
         throw BesteHatasi{"ezgi " + std::to_string(melodi.size()) + " ölçü, akorlar " + std::to_string(a.size())};
@@ -221,7 +222,8 @@ Kisim kisim(const Olculer& melodi, const std::string& akor_adlari, const Doku& d
     Kisim k;
     k.melodi = melodi;
     k.ikinci = desen(a, doku.ikinci, doku.ikinci_oktav);
-    k.bas = desen(a, doku.bas);
+    if (!cevap.empty()) k.ikinci = cevapla(k.ikinci, cevap);
+    k.bas = bas_yolu.empty() ? desen(a, doku.bas) : dongule(bas_yolu, a.size());
     k.davul = davul(doku.davul, n, doku.dolgu);
     if (!ust.sablon.empty()) {
         k.ust = desen(a, ust.sablon, ust.oktav);

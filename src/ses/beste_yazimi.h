@@ -74,9 +74,12 @@ struct UstKatman {
     std::string davul;
     Olculer ezgi;
 };
-// A section from its tune, one chord a bar, and how it is played. Throws BesteHatasi when
-// the tune and the chords are not as many bars.
-Kisim kisim(const Olculer& melodi, const std::string& akor_adlari, const Doku& doku, const UstKatman& ust);
+// A section from its tune, one chord a bar, and how it is played; the second voice answers
+// the tune where `cevap` has notes (cevapla), and the bass plays `bas_yolu` round and round
+// where one is given (dongule). Throws BesteHatasi when the tune and the chords are not as
+// many bars.
+Kisim kisim(const Olculer& melodi, const std::string& akor_adlari, const Doku& doku, const UstKatman& ust,
+            const Olculer& cevap = {}, const Olculer& bas_yolu = {});
 // Puts the sections one after another into `b`. A section without a boss's layer gets
 // one of silence.
 void kisimlari_ekle(Beste& b, const std::vector<Kisim>& kisimlar);

@@ -52,10 +52,8 @@ Beste baslik_olustur() {
                      "Z...S...K.K.S...", "K...S...K.k.SsSS"};
     const Doku sakin{"R . . . . . . . . . . . . . . .", 0, "L . . . . . . . . . . . . . . .",
                      "d...............", "d.......d.d.dddd"};
-    Kisim k_a = kisim(A, a, cagri, ust), k_a2 = kisim(A, a, cagri2, ust), k_b = kisim(B, bk, cevap, ust);
-    k_a.ikinci = cevapla(k_a.ikinci, A_cevap);
-    k_a2.ikinci = cevapla(k_a2.ikinci, A_cevap);
-    k_b.ikinci = cevapla(k_b.ikinci, B_cevap);
+    const Kisim k_a = kisim(A, a, cagri, ust, A_cevap), k_a2 = kisim(A, a, cagri2, ust, A_cevap),
+                k_b = kisim(B, bk, cevap, ust, B_cevap);
     kisimlari_ekle(b, {kisim(cumle(motif(b.motif, 16)) + sus(3), "Am Am F E", giris, ust), k_a, k_a2,
                        k_b, k_b, kisim(C, "Am G F E", sakin, ust), k_a, k_a2, k_b,
                        kisim(T, "Am Am", cagri, ust)});
@@ -116,13 +114,10 @@ Beste buyucu_duellosu() {
                     "D...D...DTDTTT"};
     const Doku sakin{"R . . . . . . . . . . . . .", 0, "L . . . . . . . . . . . . .", "d.............",
                      "d.......d.d.dd"};
-    Kisim k_a = kisim(A, a, duello, ust), k_a2 = kisim(A, a, duello2, ust), k_b = kisim(B, bk, acik, ust);
     // The bass leans on Rast's fifth and its segah.
     const Olculer bas_yolu = cumle("G2:4 B2:4 D3:6 | C3:4 A2:4 D3:6 |", O);
-    for (Kisim* k : {&k_a, &k_a2, &k_b}) k->bas = dongule(bas_yolu, k->melodi.size());
-    k_a.ikinci = cevapla(k_a.ikinci, A_cevap);
-    k_a2.ikinci = cevapla(k_a2.ikinci, A_cevap);
-    k_b.ikinci = cevapla(k_b.ikinci, B_cevap);
+    const Kisim k_a = kisim(A, a, duello, ust, A_cevap, bas_yolu), k_a2 = kisim(A, a, duello2, ust, A_cevap, bas_yolu),
+                k_b = kisim(B, bk, acik, ust, B_cevap, bas_yolu);
     kisimlari_ekle(b, {kisim(sus(3, O) + cumle(m, O), "G G C G", giris, ust), k_a, k_a2, k_b, k_a2,
                        kisim(C, "G C G D", sakin, ust), k_b, k_a, k_b, k_a2,
                        kisim(cumle(m + "G5!:14 |", O), "G G", duello, ust)});

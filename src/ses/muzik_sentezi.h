@@ -2,6 +2,7 @@
 // the effects, so the music sounds the same wherever the game runs (no MIDI needed).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -72,6 +73,8 @@ struct Beste {
 // Every piece the game plays: the title's, one per level, and the wizard battle's.
 enum class Parca : std::uint8_t { baslik, seviye_1, seviye_2, seviye_3, seviye_4, buyucu };
 inline constexpr int PARCA_SAYISI = static_cast<int>(Parca::buyucu) + 1;
+// The piece of level `bolum`, 1 to 4 (a number outside is taken to the nearest).
+inline Parca seviye_parcasi(int bolum) { return static_cast<Parca>(std::clamp(bolum, 1, 4)); }
 const Beste& beste(Parca p);
 
 // Shorthands: the title's piece, level 1's and the wizard's duel.

@@ -60,18 +60,16 @@ Beste orumcek_yuvasi() {
     const Doku orumcek2{"R F O F R T F O F T", 1, "L . . L L . . L . .", "D.kzT.k.tk", "D.T.T.TtTt"};
     const Doku genis{"T . . . . F . . . .", 1, "L . . . K . . . . .", "D.t.T.ktkt", "D.T.T.TtTt"};
     const Doku sakin{"R . . . . . . . . .", 1, "L . . . . . . . . .", "d.........", "d...d.d.dd"};
-    Kisim k_a = kisim(A, a, orumcek, ust), k_a2 = kisim(A, a, orumcek2, ust), k_b = kisim(B, bk, genis, ust);
     // The bass creeps on the half step over the tonic, and the lower tetrachord under it.
     const Olculer bas_yolu = cumle("E2:4 F2:6 | G2:4 F2:6 | E2:4 D2:6 | C2:4 D2:6 |", O);
-    for (Kisim* k : {&k_a, &k_a2, &k_b}) k->bas = dongule(bas_yolu, k->melodi.size());
+    const Kisim k_a = kisim(A, a, orumcek, ust, A_cevap, bas_yolu), k_b = kisim(B, bk, genis, ust, B_cevap, bas_yolu);
+    Kisim k_a2 = kisim(A, a, orumcek2, ust, {}, bas_yolu);
     // And the kanun's legs pick at the half steps over the tonic and the fifth.
     k_a2.ikinci = dongule(cumle("E4:1 F4:1 E4:1 F4:1 B4:1 C5:1 B4:1 C5:1 F4:1 E4:1 |"
                                 "E4:1 F4:1 E4:1 F4:1 G4:1 F4:1 E4:1 D4:1 C4:1 B3:1 |",
                                 O),
                           k_a2.melodi.size());
-    k_a.ikinci = cevapla(k_a.ikinci, A_cevap);
     k_a2.ikinci = cevapla(k_a2.ikinci, A_cevap);
-    k_b.ikinci = cevapla(k_b.ikinci, B_cevap);
     kisimlari_ekle(b, {kisim(sus(3, O) + cumle(m, O), "Em Em Dm Em", giris, ust), k_a, k_a2, k_b, k_a,
                        kisim(C, "Em Em Dm Em Em", sakin, ust), k_b, k_a2, kisim(T, "Em Em Em Em", orumcek, ust)});
     return b;
@@ -127,11 +125,11 @@ Beste ejderin_atesi() {
                      "D....cDDcNNN"};
     const Doku sakin{"R . . . . . . . . . . .", 0, "L . . . . . . . . . . .", "d...........",
                      "d.....d.dddd"};
-    Kisim k_a = kisim(A, a, dortnala, ust), k_a2 = kisim(A, a, dortnala2, ust), k_b = kisim(B, bk, genis, ust);
     // The bass gallops up the minor triad to the sixth, and down through the augmented second.
-    const Olculer bas_yolu = cumle("C2:2 C2:1 Eb2:2 Eb2:1 G2:2 G2:1 A2:2 G2:1 | F#2:2 F#2:1 Eb2:2 Eb2:1 D2:2 D2:1 Bb1:2 Bb1:1 |", O);
-    for (Kisim* k : {&k_a, &k_a2, &k_b}) k->bas = dongule(bas_yolu, k->melodi.size());
-    k_b.ikinci = cevapla(k_b.ikinci, B_cevap);
+    const Olculer bas_yolu = cumle(
+        "C2:2 C2:1 Eb2:2 Eb2:1 G2:2 G2:1 A2:2 G2:1 | F#2:2 F#2:1 Eb2:2 Eb2:1 D2:2 D2:1 Bb1:2 Bb1:1 |", O);
+    const Kisim k_a = kisim(A, a, dortnala, ust, {}, bas_yolu), k_a2 = kisim(A, a, dortnala2, ust, {}, bas_yolu),
+                k_b = kisim(B, bk, genis, ust, B_cevap, bas_yolu);
     kisimlari_ekle(b, {kisim(sus(5, O) + cumle(m, O), "Cm F#d D D F#d D", kivilcim, ust), k_a, k_a2, k_b, k_b, k_a,
                        kisim(C, "Cm D F#d D D D", sakin, ust), k_a2, k_b, k_a, k_b, k_a2,
                        kisim(T, "Cm Cm D Cm", dortnala, ust)});
@@ -191,13 +189,10 @@ Beste col_firtinasi() {
                     "D...T...D...D.T.T.", "D.T.D.T.DTDTD.TtTT"};
     const Doku sakin{"R . . . . . . . . . . . . . . . . .", 0, "L . . . . . . . . . . . . . . . . .",
                      "z.......z.....z...", "z.......d.d.d.dddd"};
-    Kisim k_a = kisim(A, a, karsilama, ust), k_a2 = kisim(A, a, karsilama2, ust), k_b = kisim(B, bk, acik, ust);
     // The bass walks Hicaz's own tetrachord, the augmented second and all, up and back.
     const Olculer bas_yolu = cumle("D2:4 Eb2:4 F#2:4 G2:6 | A2:4 G2:4 F#2:4 Eb2:6 |", O);
-    for (Kisim* k : {&k_a, &k_a2, &k_b}) k->bas = dongule(bas_yolu, k->melodi.size());
-    k_a.ikinci = cevapla(k_a.ikinci, A_cevap);
-    k_a2.ikinci = cevapla(k_a2.ikinci, A_cevap);
-    k_b.ikinci = cevapla(k_b.ikinci, B_cevap);
+    const Kisim k_a = kisim(A, a, karsilama, ust, A_cevap, bas_yolu),
+                k_a2 = kisim(A, a, karsilama2, ust, A_cevap, bas_yolu), k_b = kisim(B, bk, acik, ust, B_cevap, bas_yolu);
     kisimlari_ekle(b, {kisim(sus(2, O) + cumle(m, O), "D D D", ruzgar, ust), k_a, k_a2, k_b, k_a,
                        kisim(C, "D D Cm D", sakin, ust), k_b, k_a2, kisim(T, "D D", karsilama, ust)});
     return b;
@@ -256,13 +251,10 @@ Beste yabani_orman() {
                     "D.....T...T...D.....", "D.T.T.D.T.DTDTD.TTTT"};
     const Doku sakin{"R . . . . . . . . . . . . . . . . . . .", 0, "L . . . . . . . . . . . . . . . . . . .",
                      "d.........d.........", "d.........d.d.d.dddd"};
-    Kisim k_a = kisim(A, a, semai, ust), k_a2 = kisim(A, a, semai2, ust), k_b = kisim(B, bk, acik, ust);
     // The bass walks Uşşak's tetrachord on the segah and the next one up to the fifth.
     const Olculer bas_yolu = cumle("B1:6 C#2:4 D2:4 E2:6 | F#2:6 E2:4 D2:4 C#2:6 |", O);
-    for (Kisim* k : {&k_a, &k_a2, &k_b}) k->bas = dongule(bas_yolu, k->melodi.size());
-    k_a.ikinci = cevapla(k_a.ikinci, A_cevap);
-    k_a2.ikinci = cevapla(k_a2.ikinci, A_cevap);
-    k_b.ikinci = cevapla(k_b.ikinci, B_cevap);
+    const Kisim k_a = kisim(A, a, semai, ust, A_cevap, bas_yolu), k_a2 = kisim(A, a, semai2, ust, A_cevap, bas_yolu),
+                k_b = kisim(B, bk, acik, ust, B_cevap, bas_yolu);
     kisimlari_ekle(b, {kisim(sus(2, O) + cumle(m, O), "Bm Bm Bm", giris, ust), k_a, k_a2, k_b, k_a,
                        kisim(C, "Bm A Bm Bm", sakin, ust), k_b, k_a2, kisim(T, "Bm Bm", semai, ust)});
     return b;

@@ -112,8 +112,7 @@ void SdlMuzik::parca_iste(const Beste* beste) {
 
 const Beste* SdlMuzik::oyun_parcasi() const {
     if (buyucu_) return &buyucu_bestesi();
-    static constexpr Parca SEVIYELER[] = {Parca::seviye_1, Parca::seviye_2, Parca::seviye_3, Parca::seviye_4};
-    return &beste(SEVIYELER[std::clamp(bolum_, 1, 4) - 1]);
+    return &beste(seviye_parcasi(bolum_));
 }
 
 void SdlMuzik::durdur() {

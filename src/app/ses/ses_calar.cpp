@@ -37,10 +37,8 @@ const std::vector<std::int16_t>& SesCalici::ornekler(Ses s) {
     if (s == Ses::bolum_kaybedildi) v = static_cast<int>(Vurgu::kaybetme);
     if (s == Ses::olum) v = static_cast<int>(Vurgu::olum);
     if (v < 0 || bolum_ < 1 || bolum_ > 4) return parca(s).ornekler;
-    static constexpr ::Parca SEVIYELER[] = {::Parca::seviye_1, ::Parca::seviye_2, ::Parca::seviye_3,
-                                            ::Parca::seviye_4};
     Parca& p = vurgular_[static_cast<std::size_t>(bolum_ - 1)][static_cast<std::size_t>(v)];
-    if (p.ornekler.empty()) p.ornekler = vurgu_uret(beste(SEVIYELER[bolum_ - 1]), static_cast<Vurgu>(v));
+    if (p.ornekler.empty()) p.ornekler = vurgu_uret(beste(seviye_parcasi(bolum_)), static_cast<Vurgu>(v));
     // A piece that could not be made has no stinger: the table's effect plays instead.
     return p.ornekler.empty() ? parca(s).ornekler : p.ornekler;
 }
