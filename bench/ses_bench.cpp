@@ -53,7 +53,7 @@ BENCHMARK(muzik_bir_saniye)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecon
 
 struct BosGirdi final : Girdi {
     void topla(std::vector<SDL_Event>&) override {}
-    void bekle(std::vector<SDL_Event>&, int) override {}
+    void bekle(std::vector<SDL_Event>&) override {}
 };
 
 // A mixer that does nothing: what is left is the player's own work per frame.

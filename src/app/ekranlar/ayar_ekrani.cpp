@@ -58,23 +58,20 @@ void baglari_uygula(AyarBaglami& b) {
                          b.baglar.dugme_satirlari(b.ses.ayarlar().dugmeler));
 }
 
-bool ayar_ekrani(Ortam& ortam, AyarBaglami& b) {
-    AyarEkrani ekran(ortam, b);
-    return ekran.calistir();
-}
-
-bool AyarEkrani::calistir() {
+void AyarEkrani::ac() {
     gorunur_tut();
     ciz();
-    for (;;) {
-        ortam_.sahne = Sahne::ayarlar;
-        std::vector<SDL_Event> grup;
-        ortam_.girdi.bekle(grup, BEKLEME_MS);
-        if (auto sonuc = olaylar(grup)) {
-            if (b_.kumanda) b_.kumanda->yakala(false);
-            return *sonuc;
-        }
-    }
+}
+
+AdimArasi AyarEkrani::adim_arasi() const { return {AdimArasi::olay, BEKLEME_MS}; }
+
+std::optional<bool> AyarEkrani::adim() {
+    ortam_.sahne = Sahne::ayarlar;
+    grup_.clear();
+    ortam_.girdi.bekle(grup_);
+    const auto sonuc = olaylar(grup_);
+    if (sonuc && b_.kumanda) b_.kumanda->yakala(false);
+    return sonuc;
 }
 
 std::optional<bool> AyarEkrani::olaylar(const std::vector<SDL_Event>& grup) {
