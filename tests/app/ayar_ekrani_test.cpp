@@ -3,6 +3,8 @@
 // cannot be given, the mouse, leaving it, and the title and pause box that open it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/ekranlar/ayar_ekrani.h"
 #include "app/ekranlar/akis.h"
 #include "destek/destek.h"
@@ -43,10 +45,10 @@ protected:
 TEST_F(AyarEkraniTest, VolumeAndMuteGoThroughTheSoundKeysCode) {
     const float once = muzik_duzeyi;
     EXPECT_FALSE(bas({SDLK_RIGHT, SDLK_RIGHT}));
-    EXPECT_EQ(ses.ayarlar().muzik, 9);
+    EXPECT_EQ(ses.ayarlar().muzik, std::min(Ayarlar{}.muzik + 2, Ayarlar::EN_FAZLA));
     EXPECT_GT(muzik_duzeyi, once);
     EXPECT_FALSE(bas({SDLK_DOWN, SDLK_LEFT, SDLK_DOWN, SDLK_RETURN}));
-    EXPECT_EQ(ses.ayarlar().efekt, 7);
+    EXPECT_EQ(ses.ayarlar().efekt, Ayarlar{}.efekt - 1);
     EXPECT_TRUE(ses.sessiz());
     EXPECT_EQ(muzik_duzeyi, 0);
 }

@@ -443,14 +443,14 @@ const ayarMetni = () => sayfa.evaluate(() => {
 await sayfa.focus("#canvas");
 await tus("a");
 await bekle("başlık gitti, ayarlar ekranı", async () => !(await baslikEkrani()));
-await tus("ArrowLeft");  // the first row is the music's volume, 7 by default
-await bekle("muzik=6 dosyada", async () => /^muzik=6$/m.test(await ayarMetni()));
+await tus("ArrowLeft");  // the first row is the music's volume, 9 by default
+await bekle("muzik=8 dosyada", async () => /^muzik=8$/m.test(await ayarMetni()));
 await tus("Escape");
 await bekle("ESC ile başlık", baslikEkrani);
 await uyku(300);  // the write reaches IndexedDB
 await sayfa.reload({ waitUntil: "domcontentloaded" });
 await bekle("yeniden yüklenen sayfada başlık", baslikEkrani);
-if (!/^muzik=6$/m.test(await ayarMetni())) await basarisiz(`ayar yeniden yüklemede kalmadı: ${await ayarMetni()}`);
+if (!/^muzik=8$/m.test(await ayarMetni())) await basarisiz(`ayar yeniden yüklemede kalmadı: ${await ayarMetni()}`);
 
 // ---- the rest, each on a page of its own (tests/web/sayfa_testleri.mjs)
 await sayfa.close();

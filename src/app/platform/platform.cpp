@@ -87,13 +87,23 @@ void SdlMuzik::kapat() {
 
 void SdlMuzik::parca_iste(const Beste* beste) {
     if (beste == istenen_) return;
+    // The wizard's duel over, the level's piece is taken up again where it was left, at the
+    // bar after the one it was in; any other change starts a piece from its beginning.
+    int bas_olcu = 0;
+    if (beste == &buyucu_bestesi() && istenen_) {
+        birakilan_ = istenen_;
+        birakilan_olcu_ = motor_.calan_olcu();
+    } else if (beste && beste == birakilan_) {
+        bas_olcu = birakilan_olcu_ + 1;
+    }
+    if (beste != &buyucu_bestesi()) birakilan_ = nullptr;
     istenen_ = beste;
     if (!beste) {
         motor_.parca(nullptr, nullptr);
         return;
     }
     try {
-        motor_.parca(std::make_unique<MuzikSentezi>(*beste), beste);
+        motor_.parca(std::make_unique<MuzikSentezi>(*beste, bas_olcu), beste);
     } catch (...) {
         istenen_ = nullptr;
         motor_.parca(nullptr, nullptr);
@@ -101,9 +111,8 @@ void SdlMuzik::parca_iste(const Beste* beste) {
 }
 
 const Beste* SdlMuzik::oyun_parcasi() const {
-    if (buyucu_) return &beste(Parca::buyucu);
-    static constexpr Parca SEVIYELER[] = {Parca::seviye_1, Parca::seviye_2, Parca::seviye_3, Parca::seviye_4};
-    return &beste(SEVIYELER[std::clamp(bolum_, 1, 4) - 1]);
+    if (buyucu_) return &buyucu_bestesi();
+    return &beste(seviye_parcasi(bolum_));
 }
 
 void SdlMuzik::durdur() {

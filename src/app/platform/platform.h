@@ -95,6 +95,9 @@ private:
     bool acik_ = false;
     struct _Mix_Music* muzik_ = nullptr;
     const Beste* istenen_ = nullptr;
+    // The level's piece the wizard's duel took over from, and the bar it was in.
+    const Beste* birakilan_ = nullptr;
+    int birakilan_olcu_ = 0;
     bool oyunda_ = false;  // play's music (not the title's) is what is wanted
     int bolum_ = 1;
     bool buyucu_ = false, boss_ = false;
