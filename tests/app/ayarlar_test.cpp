@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -279,7 +280,17 @@ TEST(Ayarlar, TwoCopiesWritingAtOnceKeepBothChangesAndAWholeFile) {
         int kotu = 0;
         for (int i = 1; i <= TUR; ++i) {
             (muzik_mi ? simdi.muzik : simdi.efekt) = i % 11;
-            if (!ayarlari_yaz(dosya, once, simdi).empty()) ++kotu;
+            // The other copy may hold the lock past one wait on a busy machine; the game
+            // then tries again later, and so does this copy. Anything else is a failure.
+            std::string hata;
+            for (int deneme = 0; deneme < 30; ++deneme) {
+                hata = ayarlari_yaz(dosya, once, simdi);
+                if (hata.find("kilitli") == std::string::npos) break;
+            }
+            if (!hata.empty()) {
+                std::fprintf(stderr, "%s\n", hata.c_str());
+                ++kotu;
+            }
             once = simdi;
         }
         _exit(kotu == 0 ? 0 : 1);
