@@ -395,6 +395,24 @@ TEST(TusBaglari, KeyNamesTable) {
     for (const auto& [ad, tus] : okunan) EXPECT_EQ(tus_adindan(ad), tus) << ad;
 }
 
+// The pause box keeps A for the settings: pause never lands on A, by a binding, a swap
+// or a line of the file.
+TEST(TusBaglari, PauseNeverLandsOnTheKeyThatOpensTheSettingsFromThePauseBox) {
+    TusBaglari b;
+    EXPECT_TRUE(b.tus_engeli(E("duraklat"), SDLK_a));
+    EXPECT_FALSE(b.tus_ata(E("duraklat"), SDLK_a));
+    EXPECT_EQ(b.tus(E("duraklat")), SDLK_p);
+    // The sword on A, then the sword given P: the swap would hand pause the A.
+    EXPECT_FALSE(b.tus_ata(E("kilic"), SDLK_a));
+    EXPECT_TRUE(b.tus_engeli(E("kilic"), SDLK_p));
+    EXPECT_FALSE(b.tus_ata(E("kilic"), SDLK_p));
+    EXPECT_EQ(b.tus(E("duraklat")), SDLK_p);
+    EXPECT_FALSE(b.tus_engeli(E("duraklat"), SDLK_o));
+    std::vector<std::string> u;
+    EXPECT_EQ(TusBaglari::coz({{"duraklat", "A"}}, {}, u).tus(E("duraklat")), SDLK_p);
+    EXPECT_EQ(u.size(), 1u);
+}
+
 // A key SDL cannot tell from others, and ş named on a keyboard without it: refused.
 TEST(TusBaglari, KeysNoKeyboardGivesAreRefused) {
     TusBaglari b;
