@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <functional>
 
 #include <cstdlib>
@@ -277,7 +278,12 @@ TEST(Ayarlar, TwoCopiesWritingAtOnceKeepBothChangesAndAWholeFile) {
         int kotu = 0;
         for (int i = 1; i <= TUR; ++i) {
             (muzik_mi ? simdi.muzik : simdi.efekt) = i % 11;
-            if (!ayarlari_yaz(dosya, once, simdi).empty()) ++kotu;
+            // As the game does: a lock the other copy holds is tried again a little later,
+            // never waited on (a wait with a deadline starves on a loaded machine).
+            AyarYazimi y;
+            while ((y = ayarlari_degistir(dosya, ayar_farklari(once, simdi), true)).kilitli)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!y.hata.empty()) ++kotu;
             once = simdi;
         }
         _exit(kotu == 0 ? 0 : 1);

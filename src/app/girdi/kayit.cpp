@@ -201,8 +201,9 @@ void Oynatici::topla(std::vector<SDL_Event>& parti) {
         return;
     }
     // Out of batches, or something else stands where a batch should: either way the
-    // replay is over.
-    if (o) sapti_ = true;
+    // replay is over. A whole recording ends with the batch that ended its run; a replay
+    // that asks for one more is in another state than the recorded run was.
+    if (o || kayit_.son == KayitSonu::tam) sapti_ = true;
     cikiliyor_ = true;
     parti.push_back(kapatma_olayi());
 }
