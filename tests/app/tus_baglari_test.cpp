@@ -200,6 +200,7 @@ TEST_F(CeviriciTest, TheControllerPlaysTheBoundButtons) {
         kumanda.cevir(e, parti);
         e.type = SDL_CONTROLLERBUTTONUP;
         kumanda.cevir(e, parti);
+        if (!parti.empty() && parti[0].type == SDL_CONTROLLERBUTTONDOWN) return SDL_Keycode{-parti[0].cbutton.button};
         return parti.empty() ? SDLK_UNKNOWN : parti[0].key.keysym.sym;
     };
     EXPECT_EQ(bas(SDL_CONTROLLER_BUTTON_Y), SDLK_j);
@@ -207,12 +208,12 @@ TEST_F(CeviriciTest, TheControllerPlaysTheBoundButtons) {
     // Off play the buttons keep their screens' meanings: Y opens the settings.
     sahne = Sahne::baslik;
     EXPECT_EQ(bas(SDL_CONTROLLER_BUTTON_Y), SDLK_a);
-    // Asked for a button, the next one is kept and stands for nothing.
+    // Asked for a button, the next one reaches the game as itself (in the batch, so a
+    // recording keeps it) and stands for no key; its release stands for nothing.
     sahne = Sahne::ayarlar;
     kumanda.yakala(true);
-    EXPECT_EQ(bas(SDL_CONTROLLER_BUTTON_B), SDLK_UNKNOWN);
-    ASSERT_TRUE(kumanda.yakalanan());
-    EXPECT_EQ(kumanda.yakalanan()->no, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(bas(SDL_CONTROLLER_BUTTON_B), SDL_Keycode{-SDL_CONTROLLER_BUTTON_B});
+    EXPECT_EQ(bas(SDL_CONTROLLER_BUTTON_B), SDLK_ESCAPE) << "asked once, taken once";
 }
 
 // A player who presses the keys of actions, whatever keys those are now: batch N holds
