@@ -11,6 +11,7 @@ constexpr int BASLIK_Y = 40;
 constexpr int BASLIK_BOYUT = 48;
 constexpr int YAZI_BOYUT = 24;
 constexpr int LISTE_UST = 105;
+constexpr int SABIT_BASLIK_PAYI = 24;  // the columns' names, above the list, once scrolled
 constexpr int SATIR_H = 30;
 constexpr int ALT_PAY = 105;  // below the list: the message and two lines of hints
 constexpr int MESAJ_ALTTAN = 98, IPUCU_ALTTAN = 64, IPUCU2_ALTTAN = 36;
@@ -459,8 +460,13 @@ void AyarEkrani::ciz() {
             }
         }
     }
-    // More lines above or below: an arrow at the list's right end, big enough to see.
-    const double ok_x = dugme_x() + 232;
+    // The columns' names stay in sight above a list scrolled past their heading.
+    if (ust_ > TUS_BASLIGI) {
+        e.yazi("Klavye", YAZI_BOYUT, KOYU_GRI, tus_x(), LISTE_UST - SABIT_BASLIK_PAYI);
+        e.yazi("Kumanda", YAZI_BOYUT, KOYU_GRI, dugme_x(), LISTE_UST - SABIT_BASLIK_PAYI);
+    }
+    // More lines above or below: an arrow beyond the list's right end, big enough to see.
+    const double ok_x = dugme_x() + 262;
     if (ust_ > 0)
         e.cokgen(KOYU_GRI, {{ok_x, LISTE_UST + 20.0}, {ok_x + 24, LISTE_UST + 20.0}, {ok_x + 12, LISTE_UST + 2.0}});
     if (ust_ + n < cizgi_sayisi()) {
