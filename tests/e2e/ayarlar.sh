@@ -197,6 +197,7 @@ cmp -s "$AYAR" "$D/elle.ini" || basarisiz "elle yazılmış ayar dosyası deği�
 tuslar_uyar "$D/dort.kayit" "Return J L Escape Escape"
 
 echo "== a held ↓ repeats on the settings screen after a short delay: the last line shown is reached"
+rm -f "$AYAR"
 oyun_ac
 bekle "başlık ekranı" baslik
 tus a
