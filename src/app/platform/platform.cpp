@@ -70,51 +70,11 @@ SdlMuzik::SdlMuzik(SesMotoru& motor) : motor_(motor) {
     // SDL_mixer's channels stay unused: the effects are ours, in the hook.
     Mix_AllocateChannels(0);
     Mix_SetPostMix(kanca, this);
-    if (muzik_ayri_yapilir()) {
-        kilit_ = SDL_CreateMutex();
-        uyandir_ = SDL_CreateCond();
-        // Without it the audio thread makes the music itself, as it does in the browser.
-        if (kilit_ && uyandir_) hazirlayici_ = SDL_CreateThread(hazirlayici, "VelkaranMuzik", this);
-    }
-}
-
-// The ring of each piece holds 0.74 s: topped up every 250 ms it never runs dry, and a
-// piece asked for is begun at once, so that it is made ahead by its first bar line.
-int SdlMuzik::hazirlayici(void* bu) {
-    auto& m = *static_cast<SdlMuzik*>(bu);
-    // Half a second ahead, it can always wait: the game's frame and the audio thread go first.
-    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
-    SDL_LockMutex(m.kilit_);
-    while (!m.bitsin_) {
-        SDL_UnlockMutex(m.kilit_);
-        m.motor_.ileri_hazirla();
-        SDL_LockMutex(m.kilit_);
-        if (!m.bitsin_ && !m.yeni_parca_) SDL_CondWaitTimeout(m.uyandir_, m.kilit_, 250);
-        m.yeni_parca_ = false;
-    }
-    SDL_UnlockMutex(m.kilit_);
-    return 0;
-}
-
-void SdlMuzik::hazirlayiciyi_durdur() {
-    if (hazirlayici_) {
-        SDL_LockMutex(kilit_);
-        bitsin_ = true;
-        SDL_CondSignal(uyandir_);
-        SDL_UnlockMutex(kilit_);
-        SDL_WaitThread(hazirlayici_, nullptr);
-        hazirlayici_ = nullptr;
-    }
-    if (uyandir_) SDL_DestroyCond(uyandir_);
-    if (kilit_) SDL_DestroyMutex(kilit_);
-    uyandir_ = nullptr;
-    kilit_ = nullptr;
 }
 
 SdlMuzik::~SdlMuzik() { kapat(); }
 
 void SdlMuzik::kapat() {
-    hazirlayiciyi_durdur();
     if (acik_) {
         Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltMusic();
@@ -139,13 +99,6 @@ void SdlMuzik::parca_iste(const Beste* beste) {
     } catch (...) {
         istenen_ = nullptr;
         motor_.parca(nullptr, nullptr);
-        return;
-    }
-    if (hazirlayici_) {
-        SDL_LockMutex(kilit_);
-        yeni_parca_ = true;
-        SDL_CondSignal(uyandir_);
-        SDL_UnlockMutex(kilit_);
     }
 }
 
