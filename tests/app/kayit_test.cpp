@@ -324,6 +324,14 @@ TEST(Kayit, AReplayThatRunsOutOrGoesAstrayEnds) {
         EXPECT_TRUE(r.oynatici->sapti());
     }
     {
+        // A whole recording with batches left when the game has ended: ESC on the title
+        // ended this run, so the recorded one went on elsewhere.
+        Oynatma r;
+        r.calistir(Kayit{baslik(4), {parti({SDLK_ESCAPE}), bos(3)}});
+        EXPECT_FALSE(r.oynatici->bitti());
+        EXPECT_TRUE(r.oynatici->sapti());
+    }
+    {
         // A full-screen size where the title expects a batch.
         KayitOgesi boyut;
         boyut.tur = KayitOgesi::boyut;

@@ -174,7 +174,8 @@ bool Oynatici::cikis_istendi() {
     std::vector<SDL_Event> gercek;
     gercek_.topla(gercek);
     for (const SDL_Event& e : gercek)
-        if (e.type == SDL_QUIT || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE)) cikiliyor_ = true;
+        if (e.type == SDL_QUIT || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE))
+            cikiliyor_ = gercek_cikis_ = true;
     return cikiliyor_;
 }
 

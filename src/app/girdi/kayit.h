@@ -185,10 +185,13 @@ public:
     // into GENISLIK, YUKSEKLIK and tam_ekran, so play sees what the recorded run saw.
     std::function<void()> tam_ekran_sar(std::function<void()> gercek);
 
-    // The game asked for something the recording does not hold at that point, or asked
-    // for more than a whole recording holds (the recorded run had ended there): the run
-    // went another way than the recorded one.
-    bool sapti() const { return sapti_; }
+    // The game asked for something the recording does not hold at that point, asked for
+    // more than a whole recording holds (the recorded run had ended there), or ended while
+    // a whole recording still held batches (and not by ESC or a close here): the run went
+    // another way than the recorded one. Asked once the run is over.
+    bool sapti() const {
+        return sapti_ || (kayit_.son == KayitSonu::tam && !bitti() && !gercek_cikis_);
+    }
     // Every batch of the recording was handed out.
     bool bitti() const;
 
@@ -201,5 +204,6 @@ private:
     std::uint32_t bos_kalan_ = 0;
     Tuslar oklar_{};
     bool cikiliyor_ = false;
+    bool gercek_cikis_ = false;  // ESC or a close on this machine's own queue
     bool sapti_ = false;
 };
