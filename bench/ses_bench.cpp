@@ -53,7 +53,7 @@ BENCHMARK(muzik_bir_saniye)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecon
 
 struct BosGirdi final : Girdi {
     void topla(std::vector<SDL_Event>&) override {}
-    void bekle(std::vector<SDL_Event>&, int) override {}
+    void bekle(std::vector<SDL_Event>&) override {}
 };
 
 // A mixer that does nothing: what is left is the player's own work per frame.
@@ -102,7 +102,8 @@ void motor_tamponu(benchmark::State& st) {
         motor.isle(tampon.data(), KARE);
         benchmark::DoNotOptimize(tampon.data());
     }
-    // Seconds per iteration over a hundredth of the buffer's seconds.
+    // Seconds per iteration over a hundredth of the buffer's seconds (the console prints it
+    // with an "s", as it does any inverted rate: read it as percent).
     st.counters["tampon_yuzde"] = benchmark::Counter(
         static_cast<double>(KARE) / ORNEK_HIZI / 100.0,
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

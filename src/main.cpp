@@ -16,7 +16,7 @@
 #include "app/girdi/kayit.h"
 #include "app/baslangic/komut_satiri.h"
 #include "app/girdi/kumanda.h"
-#include "app/ekranlar/oyun.h"
+#include "app/ekranlar/akis.h"
 #include "app/platform/platform.h"
 #include "app/ses/ses_calar.h"
 #include "app/ses/ses_denetimi.h"
@@ -191,17 +191,16 @@ int main(int argc, char** argv) {
                     tam_ekran_gec,
                     tuslar,
                     {}};
-        ortam.soru_sor = [&] { return soruyu_sor(ortam); };
         ortam.ses = &ses;
         kumanda.sahne_bagla(ortam.sahne);
         if (kaydedici) kaydedici->yaziciya_bagla(kayit_yazici.get(), &ortam.sahne);
         ceviri.sahne_bagla(ortam.sahne);
         AyarBaglami ayar_baglami{denetim, baglar, &kumanda};
-        ortam.ayarlar = [&] { return ayar_ekrani(ortam, ayar_baglami); };
         sayfaya_bagla(ortam);
         if (tam_ekran_basla) ortam.tam_ekran_toggle();
         baslangic = false;
-        ana_dongu(ortam, ana_oyun);
+        OyunAkisi akis(ortam, &ayar_baglami, true);
+        bekleyerek_calistir(akis);
     } catch (const FontHatasi& h) {
         baslatma_hatasi(h.what());
         cikis_kodu = 2;

@@ -466,11 +466,10 @@ TEST_F(SesTuslariTest, TheIndicatorIsOnTheWindowOnlyAndOnlyAfterAKey) {
     EXPECT_EQ(yakala.gorulen, BEYAZ);
     EXPECT_EQ(t.ekran().piksel(k.x + 1, k.y + 1), ACIK_MAVI);
     // Its second over, a waiting screen takes it off.
-    std::vector<SDL_Event> parti;
     const Uint32 bas_zamani = SDL_GetTicks();
     t.ekran().kaplama_bagla(&d->gosterge());
-    while (d->gosterge().acik(SDL_GetTicks()) && SDL_GetTicks() - bas_zamani < 3000) d->bekle(parti, 100);
-    d->bekle(parti, 1);
+    while (d->gosterge().acik(SDL_GetTicks()) && SDL_GetTicks() - bas_zamani < 3000) d->olay_bekle(100);
+    d->olay_bekle(1);
     EXPECT_FALSE(d->gosterge().acik(SDL_GetTicks()));
     EXPECT_FALSE(d->gosterge().kalkmali(SDL_GetTicks()));
     EXPECT_LT(SDL_GetTicks() - bas_zamani, 1500u);

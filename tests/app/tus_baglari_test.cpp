@@ -231,7 +231,7 @@ public:
             if (a.kare == kare_) parti.push_back(tus(a.tur, b_.tus(E(a.eylem))));
         ++kare_;
     }
-    void bekle(std::vector<SDL_Event>& parti, int) override { topla(parti); }
+    void bekle(std::vector<SDL_Event>& parti) override { topla(parti); }
 
 private:
     std::vector<Adim> adimlar_;

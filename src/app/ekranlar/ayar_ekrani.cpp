@@ -80,11 +80,6 @@ void baglari_uygula(AyarBaglami& b) {
                          b.baglar.dugme_satirlari(b.ses.ayarlar().dugmeler));
 }
 
-bool ayar_ekrani(Ortam& ortam, AyarBaglami& b) {
-    AyarEkrani ekran(ortam, b);
-    return ekran.calistir();
-}
-
 AyarEkrani::AyarEkrani(Ortam& ortam, AyarBaglami& b) : ortam_(ortam), b_(b) { menu_tekrarlari(true); }
 
 AyarEkrani::~AyarEkrani() {
@@ -92,15 +87,20 @@ AyarEkrani::~AyarEkrani() {
     if (b_.kumanda) b_.kumanda->yakala(false);
 }
 
-bool AyarEkrani::calistir() {
+void AyarEkrani::ac() {
     gorunur_tut();
     ciz();
-    for (;;) {
-        ortam_.sahne = Sahne::ayarlar;
-        std::vector<SDL_Event> grup;
-        ortam_.girdi.bekle(grup, BEKLEME_MS);
-        if (auto sonuc = olaylar(grup)) return *sonuc;
-    }
+}
+
+AdimArasi AyarEkrani::adim_arasi() const { return {AdimArasi::olay, BEKLEME_MS}; }
+
+std::optional<bool> AyarEkrani::adim() {
+    ortam_.sahne = Sahne::ayarlar;
+    grup_.clear();
+    ortam_.girdi.bekle(grup_);
+    const auto sonuc = olaylar(grup_);
+    if (sonuc && b_.kumanda) b_.kumanda->yakala(false);
+    return sonuc;
 }
 
 std::optional<bool> AyarEkrani::olaylar(const std::vector<SDL_Event>& grup) {

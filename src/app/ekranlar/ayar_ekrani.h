@@ -36,8 +36,12 @@ public:
     AyarEkrani(const AyarEkrani&) = delete;
     AyarEkrani& operator=(const AyarEkrani&) = delete;
 
-    // Until ESC or "Geri": true; false when the window was closed.
-    bool calistir();
+    // The screen opens: drawn at once.
+    void ac();
+    // One step: its batch, taken after the loop waited (adim_arasi). Left with ESC or "Geri":
+    // true; false when the window was closed; nothing to stay.
+    std::optional<bool> adim();
+    AdimArasi adim_arasi() const;
     // One batch: true to leave, false to end, nothing to stay.
     std::optional<bool> olaylar(const std::vector<SDL_Event>& grup);
     void ciz();
@@ -80,7 +84,5 @@ private:
     std::string mesaj_;
     std::vector<std::size_t> isaretli_;
     Uint32 mesaj_son_ = 0;
+    std::vector<SDL_Event> grup_;
 };
-
-// The screen's loop, for Ortam::ayarlar.
-bool ayar_ekrani(Ortam& ortam, AyarBaglami& b);

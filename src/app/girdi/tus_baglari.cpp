@@ -584,9 +584,9 @@ void TusCevirici::topla(std::vector<SDL_Event>& parti) {
     for (const SDL_Event& e : ham_) cevir(e, parti);
 }
 
-void TusCevirici::bekle(std::vector<SDL_Event>& parti, int ms) {
+void TusCevirici::bekle(std::vector<SDL_Event>& parti) {
     ham_.clear();
-    ic_.bekle(ham_, ms);
+    ic_.bekle(ham_);
     for (const SDL_Event& e : ham_) cevir(e, parti);
 }
 

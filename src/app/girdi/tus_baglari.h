@@ -127,7 +127,8 @@ public:
 
     void sahne_bagla(const Sahne& sahne) { sahne_ = &sahne; }
     void topla(std::vector<SDL_Event>& parti) override;
-    void bekle(std::vector<SDL_Event>& parti, int ms) override;
+    void bekle(std::vector<SDL_Event>& parti) override;
+    bool olay_bekle(int ms) override { return ic_.olay_bekle(ms); }
 
     // One event as the game should see it (nothing when it stands for nothing).
     void cevir(const SDL_Event& olay, std::vector<SDL_Event>& parti);

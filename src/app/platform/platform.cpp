@@ -159,11 +159,14 @@ void SdlMuzik::kanca(void* bu, unsigned char* akis, int bayt) {
     const int kare = bayt / 4;  // 16-bit stereo
     m.motor_.isle(reinterpret_cast<std::int16_t*>(akis), kare);
     if (!ses_gercek_zamana_bagli()) return;
-    // A device that takes samples as fast as they come would have us mix without pause.
-    // Ahead of the clock by more than a few buffers, the thread sleeps until it is only a
-    // couple ahead, and then mixes several in a row: one wake-up for four buffers rather
-    // than one each, as waking is what costs most here. The count starts afresh each second,
-    // so a device whose clock runs a little fast is never starved.
+    // A device that takes samples as fast as they come (ALSA's null device: nothing plays
+    // them) would have us mix without pause. Ahead of the clock by more than a few buffers,
+    // the thread sleeps until it is only a couple ahead, and then mixes several in a row:
+    // one wake-up for four buffers rather than one each, as waking is what costs most here.
+    // The count starts afresh each second, so a device whose clock runs a little fast is
+    // never starved. A device with a clock of its own never lets the mix get that far
+    // ahead, so there the audio thread never sleeps here: this is the one system call it
+    // makes outside SDL, and only where no sound is waiting on it.
     const Uint64 f = SDL_GetPerformanceFrequency();
     const Uint64 simdi = SDL_GetPerformanceCounter();
     if (m.uretilen_ == 0 || simdi - m.saat_taban_ > f) {

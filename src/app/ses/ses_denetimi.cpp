@@ -163,9 +163,14 @@ void SesDenetimi::topla(std::vector<SDL_Event>& parti) {
     isle(parti, bas);
 }
 
-void SesDenetimi::bekle(std::vector<SDL_Event>& parti, int ms) {
+void SesDenetimi::bekle(std::vector<SDL_Event>& parti) {
     const std::size_t bas = parti.size();
     bekleyeni_dene();
+    ic_.bekle(parti);
+    isle(parti, bas);
+}
+
+bool SesDenetimi::olay_bekle(int ms) {
     Uint32 simdi = SDL_GetTicks();
     // A screen that only redraws on events still loses the indicator on time, and tries
     // a waiting change again.
@@ -177,13 +182,13 @@ void SesDenetimi::bekle(std::vector<SDL_Event>& parti, int ms) {
         SDL_PumpEvents();
         if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && bos_is_()) ms = std::min(ms, 1);
     }
-    ic_.bekle(parti, ms);
-    isle(parti, bas);
+    const bool var = ic_.olay_bekle(ms);
     simdi = SDL_GetTicks();
     if (gosterge_.kalkmali(simdi)) {
         gosterge_.kapat(simdi);
         if (ekran_) ekran_->goster();
     }
+    return var;
 }
 
 bool SesDenetimi::degistir(SDL_Keycode tus) {

@@ -95,7 +95,8 @@ public:
     ~SesDenetimi() override;
 
     void topla(std::vector<SDL_Event>& parti) override;
-    void bekle(std::vector<SDL_Event>& parti, int ms) override;
+    void bekle(std::vector<SDL_Event>& parti) override;
+    bool olay_bekle(int ms) override;
 
     // The window the indicator shows on; null for none.
     void ekran_bagla(Ekran* ekran);

@@ -4,8 +4,8 @@
 // limiter that keeps the result under -1 dBFS. Nothing is turned away for loudness.
 // Nothing here knows SDL: the platform calls isle() from its mixer hook with whatever
 // music it made itself (a player's MP3). The game's own pieces are made here too, as each
-// buffer needs them: about a tenth of a percent of a core, which a thread of their own
-// would not save.
+// buffer needs them: about a tenth of a percent of a core, not worth a thread of their
+// own and the waiting that would come with it.
 //
 // The audio thread never waits: at the start of each buffer it reads what the game wants
 // now and plays it, so a cue raised in a frame is heard in the next buffer. What the game
@@ -20,6 +20,7 @@
 //   - ducking: the longest asked for since the audio thread last took it;
 //   - a piece: a box holding the last one asked for; one the audio thread never took is
 //     freed by the game when the next replaces it.
+// A new kind of command gets a carrier of its own, never a queue that can fill.
 // Back to the game go the end of each voice (a number per place, stored by the audio
 // thread alone: the game never believes a voice ended before the audio thread knows) and
 // the pieces done with, through a small ring the game empties on each call.
@@ -40,7 +41,7 @@ public:
     // Voices let go or replaced fade out here, apart from the places the game hands out.
     static constexpr int KUYRUK_YERI = 16;
     // Different sample buffers baslat may be given over the motor's life.
-    static constexpr int KAYNAK_SAYISI = 128;
+    static constexpr int KAYNAK_SAYISI = 256;
     // Ramps, in samples: 3 ms in, 5 ms out (stops, steals, pauses, volume steps).
     static constexpr int GIRIS_RAMPASI = 132;
     static constexpr int CIKIS_RAMPASI = 220;

@@ -24,6 +24,12 @@ std::string neden(DWORD e) {
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION: return "dosya başka bir programda açık";
         case ERROR_FILENAME_EXCED_RANGE: return "yol çok uzun";
+        case ERROR_INVALID_DRIVE: return "sürücü yok";
+        case ERROR_NOT_READY: return "sürücü hazır değil (içinde disk yok)";
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_NET_NAME:
+        case ERROR_NETNAME_DELETED: return "ağ yolu bulunamadı";
+        case ERROR_FILE_NOT_FOUND: return "dosya bulunamadı";
         default: return "Windows hatası " + std::to_string(e);
     }
 }
@@ -40,8 +46,24 @@ std::string neden(const std::error_code& h) {
         case ENOTDIR:
         case EEXIST: return "yolda klasör yerine bir dosya var";
         case ENAMETOOLONG: return "yol çok uzun";
+        case ENOENT: return "yol bulunamadı";
         default: return "hata " + std::to_string(h.value());
     }
+}
+
+// libstdc++ walks up a path whose drive is not there (a USB stick pulled out, a network
+// drive not connected) until its own limit, and then calls the path too long: the drive is
+// looked at first.
+void klasoru_olustur(const fs::path& klasor, std::error_code& h) {
+    const fs::path kok = klasor.root_path();
+    if (!kok.empty() && GetFileAttributesW(kok.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        const DWORD e = GetLastError();
+        // A drive letter with nothing behind it answers "path not found".
+        h.assign(static_cast<int>(e == ERROR_PATH_NOT_FOUND || e == ERROR_FILE_NOT_FOUND ? ERROR_INVALID_DRIVE : e),
+                 std::system_category());
+        return;
+    }
+    fs::create_directories(klasor, h);
 }
 
 struct Tutamak {
@@ -141,7 +163,7 @@ DosyaGuncellemesi ayar_dosyasini_guncelle(
     };
     const fs::path klasor = dosya.parent_path();
     std::error_code h;
-    fs::create_directories(klasor, h);
+    klasoru_olustur(klasor, h);
     if (h) return hata("klasör oluşturulamadı: " + neden(h));
     // One writer among this user's copies of the game at a time; the mutex goes with the
     // process however it ends.
