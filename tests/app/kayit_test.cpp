@@ -305,12 +305,30 @@ TEST(Kayit, EscapeOrCloseOnTheRealQueueEndsAReplay) {
 
 TEST(Kayit, AReplayThatRunsOutOrGoesAstrayEnds) {
     {
+        // A run killed in play: what it holds plays, then the replay ends.
         Oynatma r;
-        r.calistir(Kayit{baslik(4), {parti({SDLK_RETURN}), bos(30)}});
+        Kayit k{baslik(4), {parti({SDLK_RETURN}), bos(30)}};
+        k.son = KayitSonu::kesik;
+        r.calistir(std::move(k));
         EXPECT_EQ(r.iz.kare, 31) << "30 recorded frames, then the close request";
         EXPECT_EQ(r.iz.sonuclar, std::vector<BolumSonucu>{BolumSonucu::iptal});
         EXPECT_FALSE(r.oynatici->sapti());
         EXPECT_TRUE(r.oynatici->bitti());
+    }
+    {
+        // The same batches as a whole recording: the recorded run ended after its last
+        // batch, and a replay still playing there is not where that run was.
+        Oynatma r;
+        r.calistir(Kayit{baslik(4), {parti({SDLK_RETURN}), bos(30)}});
+        EXPECT_TRUE(r.oynatici->sapti());
+    }
+    {
+        // A whole recording with batches left when the game has ended: ESC on the title
+        // ended this run, so the recorded one went on elsewhere.
+        Oynatma r;
+        r.calistir(Kayit{baslik(4), {parti({SDLK_ESCAPE}), bos(3)}});
+        EXPECT_FALSE(r.oynatici->bitti());
+        EXPECT_TRUE(r.oynatici->sapti());
     }
     {
         // A full-screen size where the title expects a batch.
@@ -331,7 +349,7 @@ TEST(Kayit, HeldArrowsChangeOnlyWhereTheRecordingSays) {
     sag.tur = KayitOgesi::tuslar;
     sag.oklar.sag = true;
     Oynatma r;
-    r.calistir(Kayit{baslik(5), {parti({SDLK_RETURN}), bos(3), sag, bos(10), parti({SDLK_ESCAPE})}});
+    r.calistir(Kayit{baslik(5), {parti({SDLK_RETURN}), bos(3), sag, bos(10), parti({SDLK_ESCAPE}), parti({SDLK_ESCAPE})}});
     ASSERT_EQ(r.iz.x.size(), 14u);
     EXPECT_EQ(r.iz.x[0], 100);
     EXPECT_EQ(r.iz.x[1], 100);
@@ -380,6 +398,21 @@ Kayit ornek_kayit() {
     e = SDL_Event{};
     e.type = SDL_MOUSEMOTION;
     e.motion.x = 5;
+    e.motion.y = -7;
+    p.olaylar.push_back(e);
+    e = SDL_Event{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = -2;
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    p.olaylar.push_back(e);
+    e = SDL_Event{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+    e.caxis.value = -32768;
+    p.olaylar.push_back(e);
+    e = SDL_Event{};
+    e.type = SDL_TEXTINPUT;
+    e.text.text[0] = 'x';
     p.olaylar.push_back(e);
     e = SDL_Event{};
     e.type = SDL_QUIT;
@@ -387,6 +420,9 @@ Kayit ornek_kayit() {
     k.ogeler.push_back(p);
     return k;
 }
+
+std::string u32(std::uint32_t v);
+std::string u64(std::uint64_t v);
 
 TEST(KayitDosyasi, WhatIsWrittenIsReadBack) {
     const Kayit k = ornek_kayit();
@@ -397,14 +433,28 @@ TEST(KayitDosyasi, WhatIsWrittenIsReadBack) {
     EXPECT_EQ(geri.baslik.rastgele_tohum, 9u);
     ASSERT_EQ(geri.ogeler.size(), 5u);
     const auto& olaylar = geri.ogeler[4].olaylar;
-    ASSERT_EQ(olaylar.size(), 5u);
+    ASSERT_EQ(olaylar.size(), 8u);
     EXPECT_EQ(olaylar[0].key.keysym.sym, 0x15F);
     EXPECT_EQ(olaylar[0].key.keysym.mod, KMOD_LSHIFT);
     EXPECT_EQ(olaylar[1].button.y, 70000);
     EXPECT_EQ(olaylar[1].button.x, -3);
     EXPECT_EQ(olaylar[2].window.event, SDL_WINDOWEVENT_EXPOSED);
-    EXPECT_EQ(olaylar[3].type, SDL_MOUSEMOTION);
-    EXPECT_EQ(olaylar[3].motion.x, 0) << "a kind the game ignores keeps its type only";
+    EXPECT_EQ(olaylar[3].motion.x, 5);
+    EXPECT_EQ(olaylar[3].motion.y, -7);
+    EXPECT_EQ(olaylar[4].wheel.y, -2) << "the wheel scrolls the settings screen";
+    EXPECT_EQ(olaylar[4].wheel.direction, Uint32{SDL_MOUSEWHEEL_FLIPPED});
+    EXPECT_EQ(olaylar[5].caxis.value, -32768);
+    EXPECT_EQ(olaylar[6].type, SDL_TEXTINPUT);
+    EXPECT_EQ(olaylar[6].text.text[0], 0) << "a kind the game ignores keeps its type only";
+
+    // A file of the first version: the wheel was its type alone, and still reads so.
+    std::string eski = kayit_basligi_bayt(k.baslik);
+    eski[8] = 1;
+    eski += "P" + u32(1) + u32(SDL_MOUSEWHEEL) + "S" + u64(1);
+    const Kayit eski_kayit = kayit_coz(eski);
+    ASSERT_EQ(eski_kayit.ogeler.size(), 1u);
+    EXPECT_EQ(eski_kayit.ogeler[0].olaylar[0].type, SDL_MOUSEWHEEL);
+    EXPECT_EQ(eski_kayit.ogeler[0].olaylar[0].wheel.y, 0);
     EXPECT_TRUE(geri.ogeler[2].oklar.sol && geri.ogeler[2].oklar.yukari && !geri.ogeler[2].oklar.sag);
     EXPECT_EQ(geri.ogeler[3].ekran, (KayitliBoyut{1920, 1080, true, false}));
 
@@ -435,7 +485,7 @@ std::string dosya(const std::string& kayitlar, std::uint64_t partiler) {
 TEST(KayitDosyasi, WhatIsNotAWholeRecordingIsRefusedInOneLine) {
     const std::string iyi = kayit_bayt(ornek_kayit());
     std::string surum = iyi;
-    surum[8] = 2;
+    surum[8] = 3;
     std::string boyut = iyi;
     boyut[18] = boyut[19] = boyut[20] = boyut[21] = 0;  // width 0
     std::string mantik = iyi;
@@ -449,7 +499,7 @@ TEST(KayitDosyasi, WhatIsNotAWholeRecordingIsRefusedInOneLine) {
         {"empty", "", "boş"},
         {"foreign", "\x89PNG\r\n\x1a\n and more", "Velkaran kaydı değil"},
         {"foreign and short", "VELX", "Velkaran kaydı değil"},
-        {"wrong version", surum, "sürümü 2"},
+        {"a later version", surum, "sürümü 3"},
         {"zero width", boyut, "pencere boyutu"},
         {"flag neither 0 nor 1", mantik, "0 ya da 1"},
         {"half a header", iyi.substr(0, BASLIK_BAYT - 1), "yarıda"},

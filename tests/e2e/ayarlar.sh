@@ -6,8 +6,8 @@
 # level, and ESC brings back that same paused picture. Then from a controller alone (a
 # virtual one, preloaded): Y opens it, the sword is given the right shoulder, B goes
 # back, and in play the shoulder swings; Y in the pause box and B back again. All of it on
-# a Turkish keyboard, where last a file written by hand binds ş and ı. The keys that
-# reached the game are read back from its own recordings.
+# a Turkish keyboard, where a file written by hand binds ş and ı; last, a held ↓ repeats.
+# The keys that reached the game are read back from its own recordings.
 #
 #   bash tests/e2e/ayarlar.sh path/to/velkaran path/to/kayit_dokumu path/to/shim.so
 set -uo pipefail
@@ -195,5 +195,20 @@ oyun_bitisini_bekle "$SURE" || basarisiz "oyun bitmedi"
     basarisiz "ä için tek satır beklendi"
 cmp -s "$AYAR" "$D/elle.ini" || basarisiz "elle yazılmış ayar dosyası değişti"
 tuslar_uyar "$D/dort.kayit" "Return J L Escape Escape"
+
+echo "== a held ↓ repeats on the settings screen after a short delay: the last line shown is reached"
+rm -f "$AYAR"
+oyun_ac
+bekle "başlık ekranı" baslik
+tus a
+bekle "ayarlar ekranı" ayarlar
+tus_bas Down
+sleep 1.5
+tus_birak Down
+bekle "basılı ↓ listenin sonuna indi" renkler_uyar 145 475 "$BEYAZ"
+tus Escape
+bekle "başlık ekranı" baslik
+tus Escape
+temiz_bitti "$SURE" || basarisiz "oyun temiz bitmedi: $NEDEN"
 
 printf '\nayarlar: tamam\n'

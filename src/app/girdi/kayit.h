@@ -16,8 +16,12 @@
 // (killed, crashed, the power gone) leaves a file without the end record, which replays
 // up to its last whole record. A run of empty batches may be split over several 'B's.
 // An event is its u32 type and the fields the game reads for that type: keys (state,
-// repeat, scancode, sym, mod), mouse buttons (button, state, clicks, x, y) and window
-// events (event, data1, data2). Other kinds keep their type only; the game ignores them.
+// repeat, scancode, sym, mod), mouse buttons (u8 button, state, clicks, i32 x, y), window
+// events (u8 event, i32 data1, data2), and since version 2 the wheel (i32 x, y, u32
+// direction), the mouse's motion (u32 state, i32 x, y) and the controller events that reach
+// the game (a button: u8 button, state; an axis: u8 axis, i16 value), which move the
+// settings screen. Other kinds keep their type only; the game ignores them. Version 1
+// files, where the wheel, motion and controller events have their type only, still read.
 #pragma once
 
 #include <SDL.h>
@@ -31,7 +35,7 @@
 
 #include "gfx/ortam.h"
 
-inline constexpr std::uint16_t KAYIT_SURUMU = 1;
+inline constexpr std::uint16_t KAYIT_SURUMU = 2;
 
 // A file that cannot be read or written, or that is not a whole recording of this
 // version. what() is one line, ready for stderr.
@@ -183,9 +187,13 @@ public:
     // into GENISLIK, YUKSEKLIK and tam_ekran, so play sees what the recorded run saw.
     std::function<void()> tam_ekran_sar(std::function<void()> gercek);
 
-    // The game asked for something the recording does not hold at that point: the run
-    // went another way than the recorded one.
-    bool sapti() const { return sapti_; }
+    // The game asked for something the recording does not hold at that point, asked for
+    // more than a whole recording holds (the recorded run had ended there), or ended while
+    // a whole recording still held batches (and not by ESC or a close here): the run went
+    // another way than the recorded one. Asked once the run is over.
+    bool sapti() const {
+        return sapti_ || (kayit_.son == KayitSonu::tam && !bitti() && !gercek_cikis_);
+    }
     // Every batch of the recording was handed out.
     bool bitti() const;
 
@@ -198,5 +206,6 @@ private:
     std::uint32_t bos_kalan_ = 0;
     Tuslar oklar_{};
     bool cikiliyor_ = false;
+    bool gercek_cikis_ = false;  // ESC or a close on this machine's own queue
     bool sapti_ = false;
 };

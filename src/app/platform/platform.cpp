@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/platform/platform.h"
 
+#include <atomic>
+
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -254,7 +256,17 @@ Tuslar basili_oklar() {
 }
 
 namespace {
-int tekrar_suzgeci(void*, SDL_Event* e) { return !(e->type == SDL_KEYDOWN && e->key.repeat); }
+// Read on the thread that queues events, set on the game's.
+std::atomic<bool> menu_tekrari{false};
+
+int tekrar_suzgeci(void*, SDL_Event* e) {
+    if (e->type != SDL_KEYDOWN || !e->key.repeat) return 1;
+    const SDL_Keycode t = e->key.keysym.sym;
+    return menu_tekrari.load(std::memory_order_relaxed) &&
+           (t == SDLK_UP || t == SDLK_DOWN || t == SDLK_PAGEUP || t == SDLK_PAGEDOWN);
+}
 }  // namespace
 
 void tus_tekrarlarini_kapat() { SDL_SetEventFilter(tekrar_suzgeci, nullptr); }
+
+void menu_tekrarlari(bool acik) { menu_tekrari.store(acik, std::memory_order_relaxed); }

@@ -131,3 +131,7 @@ Tuslar basili_oklar();
 // J is one swing, a held A one answer, a held ESC leaves one screen — so repeats are
 // dropped before anything sees them.
 void tus_tekrarlarini_kapat();
+// While a menu with a list is open (the settings screen), a held ↑ or ↓ (Page Up, Page
+// Down) repeats there after the system's delay, as a PC player expects; the repeats are key
+// events like any other, so a recording keeps them. Play never sees one.
+void menu_tekrarlari(bool acik);
