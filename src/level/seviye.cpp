@@ -32,10 +32,10 @@ bool s_tusu(SDL_Keycode t) { return t == SDLK_s || t == TUS_KUCUK_S_CEDILLA || t
 }  // namespace
 
 Seviye::Seviye(int bolum_, Ortam& ortam_) : bolum(bolum_), ortam(ortam_), oyuncu(100, YUKSEKLIK - 200) {
+    oyuncu.ses.bagla(sesler);
     for (int i = 0; i < 3; ++i) {
         const Nokta p = mini_baslangic(bolum, i);
-        dusmanlar.push_back(mini_dusman_olustur(bolum, p.x, p.y));
-        mini_bosslar.push_back(dusmanlar.back().get());
+        mini_bosslar.push_back(sahiplen(mini_dusman_olustur(bolum, p.x, p.y)));
     }
     // Stop, load, loop: the first step that fails leaves the level silent.
     try {
@@ -51,7 +51,6 @@ std::optional<BolumSonucu> Seviye::kare() {
                                       : Sahne::oyun;
     const bool duraklamadaydi = duraklama.aktif();
     sesler.temizle();
-    ses_gozlemi.once(*this);
     // A paused frame does not pace itself: it waits for the next event instead, which
     // spares the processor.
     if (!duraklamadaydi) saat_tik();
@@ -85,7 +84,7 @@ std::optional<BolumSonucu> Seviye::kare() {
     // Play resumed in this batch: the frame that advances the level is paced like any other.
     if (duraklamadaydi) saat_tik();
     oyun_adimi();
-    ses_gozlemi.sonra(*this, sesler);
+    surekli_sesler();
     ses_bildir(ortam, sesler);
     ciz();
     ortam.ekran.goster();
@@ -165,6 +164,8 @@ void Seviye::duraklama_olayi(const SDL_Event& olay) {
 
 void Seviye::duraklat() {
     duraklama.baslat();
+    // Everything falls silent with the pause, what this frame raised before it too.
+    sesler.sil();
     sesler.ekle(Ses::duraklat);
     try {
         ortam.muzik.duraklat();
@@ -246,6 +247,8 @@ void Seviye::tus_birakildi(SDL_Keycode tus) {
 void Seviye::buyucu_savasi_baslat() {
     buyucu_savasi = true;
     buyucu = std::make_unique<Buyucu>(taban_bol(GENISLIK, 2), taban_bol(YUKSEKLIK, 2));
+    buyucu->ses.bagla(sesler);
+    sesler.ekle(Ses::buyucu_geldi);
     buyucu_sahne_sayac = 0;
     oyuncu.buyucu_iksir_al();
 }
@@ -274,8 +277,7 @@ void Seviye::dusman_gecisi() {
             // The boss enters now: later steps of this frame already see the boss phase,
             // but its first update comes in the next frame.
             mini_bosslar_tamamlandi = true;
-            dusmanlar.push_back(boss_olustur(bolum));
-            dusman = dusmanlar.back().get();
+            dusman = sahiplen(boss_olustur(bolum));
         }
         return;
     }
@@ -283,8 +285,29 @@ void Seviye::dusman_gecisi() {
 }
 
 void Seviye::kazanma_kaybetme() {
-    if (mini_bosslar_tamamlandi && dusman && dusman->can <= 0) kazandi = true;
-    if (oyuncu.can <= 0) kaybetti = true;
+    if (!kazandi && mini_bosslar_tamamlandi && dusman && dusman->can <= 0) {
+        kazandi = true;
+        sesler.ekle(Ses::bolum_kazanildi);
+    }
+    if (!kaybetti && oyuncu.can <= 0) {
+        kaybetti = true;
+        sesler.ekle(Ses::bolum_kaybedildi);
+    }
+}
+
+Dusman* Seviye::sahiplen(std::unique_ptr<Dusman> d) {
+    if (d) d->ses.bagla(sesler);
+    dusmanlar.push_back(std::move(d));
+    return dusmanlar.back().get();
+}
+
+// Read as the frame ends: what sounds on through it, and where play is, for the music.
+void Seviye::surekli_sesler() {
+    sesler.bolum = bolum;
+    sesler.boss = boss() != nullptr;
+    sesler.buyucu = buyucu_savasi;
+    // Loops never sound past the level's end.
+    if (!kazandi && !kaybetti) oyuncu.donguleri_cal();
 }
 
 void Seviye::oyun_adimi() {

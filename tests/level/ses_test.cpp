@@ -209,8 +209,14 @@ TEST_F(SesTest, TheWizardArrivesWithZAndItsDefeatIsHeard) {
         guvende_tut(*s);
         yenildi = icinde(s->sesler, Ses::buyucu_yenildi);
     }
-    EXPECT_TRUE(yenildi);
+    ASSERT_TRUE(yenildi);
+    // Heard as the fire takes its last life; the battle is wound up in the next frame.
+    ASSERT_TRUE(s->buyucu);
+    EXPECT_EQ(s->buyucu->can, 0);
+    EXPECT_FALSE(icinde(s->sesler, Ses::dusman_hasar)) << "its fall, not a wound";
+    s->kare();
     EXPECT_FALSE(s->buyucu_savasi);
+    EXPECT_FALSE(icinde(s->sesler, Ses::buyucu_yenildi));
 }
 
 TEST_F(SesTest, LosingALifeDyingAndLosingTheLevel) {
