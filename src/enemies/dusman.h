@@ -33,16 +33,9 @@ enum class DusmanTuru {
     Buyucu,
 };
 
-// What an enemy's fall sounds like.
-constexpr Ses yenilgi_sesi(DusmanTuru t) {
-    switch (t) {
-        case DusmanTuru::MiniOrumcek:
-        case DusmanTuru::MiniEjderha:
-        case DusmanTuru::MiniIfrit:
-        case DusmanTuru::MiniOrmanSamani: return Ses::mini_yenildi;
-        case DusmanTuru::Buyucu: return Ses::buyucu_yenildi;
-        default: return Ses::boss_yenildi;
-    }
+constexpr bool mini_mi(DusmanTuru t) {
+    return t == DusmanTuru::MiniOrumcek || t == DusmanTuru::MiniEjderha || t == DusmanTuru::MiniIfrit ||
+           t == DusmanTuru::MiniOrmanSamani;
 }
 
 class Dusman {
@@ -64,13 +57,17 @@ public:
     virtual void mermi_isabetleri(Sovalye& oyuncu) = 0;
 
     // Whether any life was lost. A loss is heard, one voice an enemy and a frame: a blow and
-    // the fall it brings in the same frame are heard as the fall.
+    // the fall it brings in the same frame are heard as the fall. The wizard's fall is the
+    // end of its battle, heard where the level winds that up and the wizard vanishes.
     bool hasar_al(int miktar) {
         const int once = can;
         can -= miktar;
         if (can < 0) can = 0;
         if (can >= once) return false;
-        ses.cal(can > 0 ? Ses::dusman_hasar : yenilgi_sesi(tur()), this);
+        if (can > 0)
+            ses.cal(Ses::dusman_hasar, this);
+        else if (tur() != DusmanTuru::Buyucu)
+            ses.cal(mini_mi(tur()) ? Ses::mini_yenildi : Ses::boss_yenildi, this);
         return true;
     }
     // Destroyed outright, whatever its life (the plate and the mantı against spiders).

@@ -114,5 +114,6 @@ void buyucu_savasi_gecisi(Seviye& s) {
     if (b.can <= 0) {
         s.buyucu_savasi = false;
         s.buyucu.reset();
+        s.sesler.ekle(Ses::buyucu_yenildi);
     }
 }
