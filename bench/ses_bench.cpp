@@ -1,7 +1,6 @@
 // What the game's sound costs: making every effect (once, on first use or while a screen
-// waits), the soundtrack (made ahead on its own thread, or in the audio callback where there is
-// none), one second of it at a time, a play frame's cue pass through the player, and the
-// whole mix of one device buffer.
+// waits), the soundtrack (made in the audio callback), one second of it at a time, a play
+// frame's cue pass through the player, and the whole mix of one device buffer.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -54,7 +53,7 @@ BENCHMARK(muzik_bir_saniye)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecon
 
 struct BosGirdi final : Girdi {
     void topla(std::vector<SDL_Event>&) override {}
-    void bekle(std::vector<SDL_Event>&, int) override {}
+    void bekle(std::vector<SDL_Event>&) override {}
 };
 
 // A mixer that does nothing: what is left is the player's own work per frame.
@@ -79,13 +78,15 @@ void oyuncu_karesi(benchmark::State& st) {
 BENCHMARK(oyuncu_karesi);
 
 // The audio callback's whole work for one device buffer of 512 frames (11.6 ms of sound)
-// in the loudest scene: the play music with the boss's layer, the bomb's fuse and its fire, the explosion, the
-// laser, the jetpack, spits, sand balls, the sword, mantı and a spin, the limiter working.
-// Its time over 11.6 ms is the share of a core the audio thread needs. The cues are raised
-// again each buffer (merged as in play), so the one-shots keep sounding. With 1, the music
-// is made ahead, outside the timing, as the music's own thread makes it in the game: what
-// is left is the audio thread's part.
+// in the loudest scene: the play music with the boss's layer, the bomb's fuse and its fire,
+// the explosion, the laser, the jetpack, spits, sand balls, the sword, mantı and a spin, the
+// limiter working. The cues are raised again each buffer (merged as in play), so the
+// one-shots keep sounding; that pass through the player is the game thread's and is timed
+// too, a fraction of a microsecond. `tampon_yuzde` is the time over the buffer's own
+// duration, in percent: the budget is 3 %, which leaves the device's thread all the room
+// a late wake-up needs.
 void motor_tamponu(benchmark::State& st) {
+    constexpr int KARE = 512;
     SesMotoru motor;
     SdlKaristirici k(motor);
     SesCalici c(&k);
@@ -94,22 +95,20 @@ void motor_tamponu(benchmark::State& st) {
     motor.parca(std::make_unique<MuzikSentezi>(oyun_bestesi()), &oyun_bestesi());
     motor.boss_katmani(true);
     const KareSesleri r = en_gurultulu_sahne();
-    std::vector<std::int16_t> tampon(2 * 512);
-    const bool onceden = st.range(0) == 1;
+    std::vector<std::int16_t> tampon(2 * KARE);
     for (auto _ : st) {
-        if (onceden) {
-            st.PauseTiming();
-            motor.ileri_hazirla();
-            st.ResumeTiming();
-        }
         c.kare(r);
         std::fill(tampon.begin(), tampon.end(), std::int16_t{0});
-        motor.isle(tampon.data(), 512);
+        motor.isle(tampon.data(), KARE);
         benchmark::DoNotOptimize(tampon.data());
     }
-    st.SetLabel(onceden ? "muzik onceden" : "muzik dahil");
+    // Seconds per iteration over a hundredth of the buffer's seconds (the console prints it
+    // with an "s", as it does any inverted rate: read it as percent).
+    st.counters["tampon_yuzde"] = benchmark::Counter(
+        static_cast<double>(KARE) / ORNEK_HIZI / 100.0,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(motor_tamponu)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(motor_tamponu)->Unit(benchmark::kMicrosecond);
 
 // What sound puts between start and the first title frame: the settings read (no file,
 // as on a first start), the player and the volume keys made, and the title's piece parsed

@@ -9,8 +9,7 @@
 // The second is the game's own sound over the same device, in its loudest scene, held for
 // as long as asked: level 1's piece with the boss's layer, the bomb's fuse and fire, the
 // laser and the jetpack looping, and every half second the blast, spits, a sand ball, the
-// sword, mantı and a spin, raised from this thread at the game's 60 frames a second. The
-// music's own thread is measured beside the audio thread.
+// sword, mantı and a spin, raised from this thread at the game's 60 frames a second.
 //
 // Prints each thread's processor time as a share of one core (Linux: read from
 // /proc/self/task/*/schedstat).
@@ -32,9 +31,9 @@ namespace {
 
 void temizle(void*, Uint8* akis, int bayt) { std::memset(akis, 0, static_cast<std::size_t>(bayt)); }
 
-// Nanoseconds the threads whose names begin with `ad` have run so far; -1 where /proc
-// cannot tell.
-long long isparcacigi_ns(const char* onek = "SDLAudio") {
+// Nanoseconds SDL's audio threads have run so far; -1 where /proc cannot tell.
+long long isparcacigi_ns() {
+    constexpr const char* onek = "SDLAudio";
     std::error_code h;
     long long toplam = -1;
     for (const auto& t : std::filesystem::directory_iterator("/proc/self/task", h)) {
@@ -66,23 +65,21 @@ int oyun(int saniye) {
     const auto kareler = [&](int n) {
         for (int i = 0; i < n; ++i) {
             calici.kare(i % 30 == 0 ? vuruslar : donguler);
-            motor.topla();
             SDL_Delay(1000 / 60);
         }
     };
     kareler(60);  // the device and the music settle
-    const long long ses0 = isparcacigi_ns(), muzik0 = isparcacigi_ns("VelkaranMuzik");
+    const long long ses0 = isparcacigi_ns();
     kareler(60 * saniye);
-    const long long ses1 = isparcacigi_ns(), muzik1 = isparcacigi_ns("VelkaranMuzik");
+    const long long ses1 = isparcacigi_ns();
     const std::string surucu = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?";
     muzik.kapat();
     if (ses0 < 0 || ses1 < 0) {
         std::puts("ses_tabani: the audio thread's time cannot be read here");
         return 0;
     }
-    std::printf("the game's loudest scene, %s: audio thread %.2f %% of a core, music thread %.2f %%\n",
-                surucu.c_str(), static_cast<double>(ses1 - ses0) / 1e7 / saniye,
-                muzik0 < 0 ? 0.0 : static_cast<double>(muzik1 - muzik0) / 1e7 / saniye);
+    std::printf("the game's loudest scene, %s: audio thread %.2f %% of a core\n", surucu.c_str(),
+                static_cast<double>(ses1 - ses0) / 1e7 / saniye);
     return 0;
 }
 

@@ -16,7 +16,7 @@
 #include "app/girdi/kayit.h"
 #include "app/baslangic/komut_satiri.h"
 #include "app/girdi/kumanda.h"
-#include "app/ekranlar/oyun.h"
+#include "app/ekranlar/akis.h"
 #include "app/platform/platform.h"
 #include "app/ses/ses_calar.h"
 #include "app/ses/ses_denetimi.h"
@@ -54,10 +54,6 @@ int main(int argc, char** argv) {
     const std::filesystem::path ayar_dosyasi = ayar_klasor.empty() ? std::filesystem::path{} : ayar_klasor / AYAR_DOSYASI;
     const AyarOkuma ayar = ayarlari_oku(ayar_dosyasi);
     if (!ayar.uyari.empty()) std::fprintf(stderr, "velkaran: %s\n", ayar.uyari.c_str());
-    // Keys and buttons: a line that cannot stand leaves its action on the default.
-    std::vector<std::string> bag_uyarilari;
-    TusBaglari baglar = TusBaglari::coz(ayar.ayarlar.tuslar, ayar.ayarlar.dugmeler, bag_uyarilari);
-    for (const std::string& u : bag_uyarilari) std::fprintf(stderr, "velkaran: %s: %s\n", AYAR_DOSYASI, u.c_str());
     const bool tam_ekranda_basla = secenekler.tam_ekran || ayar.ayarlar.tam_ekran;
 
     // A recording to replay is read whole, and the file to record into is tried, before
@@ -107,6 +103,11 @@ int main(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
+    // Keys and buttons, once the video knows the keyboard (a key the file names may not be
+    // on this one): a line that cannot stand leaves its action on the default.
+    std::vector<std::string> bag_uyarilari;
+    TusBaglari baglar = TusBaglari::coz(ayar.ayarlar.tuslar, ayar.ayarlar.dugmeler, bag_uyarilari);
+    for (const std::string& u : bag_uyarilari) std::fprintf(stderr, "velkaran: %s: %s\n", AYAR_DOSYASI, u.c_str());
     int cikis_kodu = 0;
     std::unique_ptr<Kaydedici> kaydedici;
     std::unique_ptr<Oynatici> oynatici;
@@ -190,17 +191,16 @@ int main(int argc, char** argv) {
                     tam_ekran_gec,
                     tuslar,
                     {}};
-        ortam.soru_sor = [&] { return soruyu_sor(ortam); };
         ortam.ses = &ses;
         kumanda.sahne_bagla(ortam.sahne);
         if (kaydedici) kaydedici->yaziciya_bagla(kayit_yazici.get(), &ortam.sahne);
         ceviri.sahne_bagla(ortam.sahne);
         AyarBaglami ayar_baglami{denetim, baglar, &kumanda};
-        ortam.ayarlar = [&] { return ayar_ekrani(ortam, ayar_baglami); };
         sayfaya_bagla(ortam);
         if (tam_ekran_basla) ortam.tam_ekran_toggle();
         baslangic = false;
-        ana_dongu(ortam, ana_oyun);
+        OyunAkisi akis(ortam, &ayar_baglami, true);
+        bekleyerek_calistir(akis);
     } catch (const FontHatasi& h) {
         baslatma_hatasi(h.what());
         cikis_kodu = 2;

@@ -56,7 +56,8 @@ TTF_Font* Yazilar::font(int nominal) {
     auto it = fontlar_.find(nominal);
     if (it != fontlar_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(yol_.c_str(), punto(nominal));
-    if (!f) throw FontHatasi("Yazı tipi açılamadı: " + yol_ + ": " + TTF_GetError());
+    // FreeType's reason is English and says nothing a player can act on.
+    if (!f) throw FontHatasi("Yazı tipi açılamadı: " + yol_ + ": dosya okunamadı ya da bir yazı tipi değil");
     fontlar_.emplace(nominal, f);
     return f;
 }

@@ -17,4 +17,8 @@ std::string font_bul(const std::vector<std::string>& yerler, const char* desen) 
     throw FontHatasi(font_yok_mesaji(yerler.empty() ? std::string("(yok)") : yerler.front(), desen));
 }
 
-std::string font_bul() { return font_bul(font_yerleri(), "FreeSans:bold"); }
+std::string font_bul() {
+    std::string yol = font_bul(font_yerleri(), "FreeSans:bold");
+    font_dosyasini_denetle(yol);
+    return yol;
+}

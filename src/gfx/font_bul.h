@@ -19,6 +19,11 @@ std::string font_bul();
 // `ilk_yer` is the first place looked in.
 std::string font_yok_mesaji(const std::string& ilk_yer, const char* desen);
 
+// Throws FontHatasi when the file found cannot be the whole font (font_bul_<platform>.cpp):
+// Windows checks the font it ships (font_dogrula.h); elsewhere the system's font is
+// taken as the system installed it.
+void font_dosyasini_denetle(const std::string& yol);
+
 // What the platform's own font lookup finds for `desen`, or empty (font_bul_<platform>.cpp).
 std::string sistemde_font_bul(const char* desen);
 

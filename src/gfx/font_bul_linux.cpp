@@ -59,3 +59,6 @@ std::string font_yok_mesaji(const std::string& ilk_yer, const char* desen) {
     return "FreeSansBold bulunamadı: GNU FreeFont kurulu değil (Debian paketi fonts-freefont-ttf). Aranan ilk yer: " +
            ilk_yer + "; fontconfig'te de \"" + desen + "\" yok";
 }
+
+// The system's font is its package's: FreeType's own checks are enough.
+void font_dosyasini_denetle(const std::string&) {}

@@ -12,3 +12,6 @@ std::string sistemde_font_bul(const char*) { return {}; }
 std::string font_yok_mesaji(const std::string& ilk_yer, const char*) {
     return "FreeSansBold bulunamadı: sayfanın velkaran.data dosyası eksik ya da bozuk (aranan: " + ilk_yer + ")";
 }
+
+// The page's font arrives inside the page's own data file, whole or not at all.
+void font_dosyasini_denetle(const std::string&) {}

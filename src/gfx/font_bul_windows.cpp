@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "gfx/ekran.h"
 #include "gfx/font_bul.h"
+#include "gfx/font_dogrula.h"
 
 namespace fs = std::filesystem;
 
@@ -50,4 +52,30 @@ std::string font_yok_mesaji(const std::string& ilk_yer, const char*) {
     return "FreeSansBold bulunamadı (" + ilk_yer +
            "). Yazı tipi velkaran.exe'nin yanında olmalı: zip'e sağ tıklayıp \"Tümünü ayıkla\" ile bir klasöre "
            "çıkarın ve velkaran.exe'yi o klasörden başlatın.";
+}
+
+// The font beside the exe is the zip's: a part missing (a download cut short, an unpacking
+// that stopped) or changed is a damaged zip, and the player is told what to do.
+void font_dosyasini_denetle(const std::string& yol) {
+    // FreeSansBold is about 270 KB; anything past this is not it.
+    constexpr Sint64 EN_BUYUK = 16 * 1024 * 1024;
+    std::string bayt;
+    std::string neden;
+    if (SDL_RWops* f = SDL_RWFromFile(yol.c_str(), "rb")) {
+        const Sint64 boyut = SDL_RWsize(f);
+        if (boyut < 0 || boyut > EN_BUYUK) {
+            neden = "dosya bir yazı tipi değil";
+        } else {
+            bayt.resize(static_cast<std::size_t>(boyut));
+            if (boyut > 0 && SDL_RWread(f, bayt.data(), 1, bayt.size()) != bayt.size()) neden = "dosya okunamadı";
+        }
+        SDL_RWclose(f);
+    } else {
+        neden = "dosya okunamadı";
+    }
+    if (neden.empty()) neden = font_bozuklugu(bayt);
+    if (neden.empty()) return;
+    throw FontHatasi("FreeSansBold kullanılamıyor (" + yol + "): " + neden +
+                     ". Zip'i yeniden indirip sağ tıklayın, \"Tümünü ayıkla\" ile bir klasöre çıkarın ve "
+                     "velkaran.exe'yi o klasörden başlatın.");
 }

@@ -96,6 +96,13 @@ void SdlGirdi::topla(std::vector<SDL_Event>& parti) {
     while (SDL_PollEvent(&e)) parti.push_back(e);
 }
 
+namespace {
+bool olay_var() {
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+}  // namespace
+
 // On X11 we wait on the X connection ourselves. SDL_WaitEventTimeout arms a wake-up for
 // other threads there: every event queued while it blocks, the very key that ends the
 // wait included, sends a message to our window over a second X connection. When that key
@@ -103,41 +110,33 @@ void SdlGirdi::topla(std::vector<SDL_Event>& parti) {
 // Xlib's error handler then ends the process with status 1 as SDL shuts down. We have no
 // other thread to wake, and a connection with nothing to read is all an idle screen
 // waits on.
-void SdlGirdi::bekle(std::vector<SDL_Event>& parti, int ms) {
+bool SdlGirdi::olay_bekle(int ms) {
 #if defined(__EMSCRIPTEN__)
     const Uint32 son = SDL_GetTicks() + static_cast<Uint32>(ms < 0 ? 0 : ms);
-    const std::size_t bas = parti.size();
     for (;;) {
-        topla(parti);
-        if (parti.size() > bas) return;
+        if (olay_var()) return true;
         const Uint32 simdi = SDL_GetTicks();
-        if (SDL_TICKS_PASSED(simdi, son)) return;
+        if (SDL_TICKS_PASSED(simdi, son)) return false;
         // After an event, a moment more through the runtime's own timer: by then SDL's
         // handlers of that event have queued it, and should main end in this batch (ESC on
         // the title), the runtime sees it end and the page hears of it.
         if (sayfa_olayi_bekle(static_cast<int>(son - simdi))) emscripten_sleep(0);
     }
 #endif
-    if (x_baglantisi_ < 0) {
-        SDL_Event e;
-        if (!SDL_WaitEventTimeout(&e, ms)) return;
-        parti.push_back(e);
-        topla(parti);
-        return;
-    }
+    // Without our own window, SDL's wait: it leaves the event where it is.
+    if (x_baglantisi_ < 0) return SDL_WaitEventTimeout(nullptr, ms) == 1;
 #if defined(SDL_VIDEO_DRIVER_X11)
     const Uint32 son = SDL_GetTicks() + static_cast<Uint32>(ms < 0 ? 0 : ms);
-    const std::size_t bas = parti.size();
     for (;;) {
         // Pumping reads everything the connection holds, so what poll sees next is new.
-        topla(parti);
-        if (parti.size() > bas) return;
+        if (olay_var()) return true;
         const Uint32 simdi = SDL_GetTicks();
-        if (SDL_TICKS_PASSED(simdi, son)) return;
+        if (SDL_TICKS_PASSED(simdi, son)) return false;
         Uint32 dilim = son - simdi;
         if (kumanda_takili()) dilim = std::min(dilim, KUMANDA_BAKIS_MS);
         pollfd p{x_baglantisi_, POLLIN, 0};
         poll(&p, 1, static_cast<int>(dilim));
     }
 #endif
+    return false;
 }

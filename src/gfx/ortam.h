@@ -18,6 +18,22 @@ struct Tuslar {
     bool sol = false, sag = false, yukari = false, asagi = false;
 };
 
+// What comes between a screen's step and its next. Screens never wait themselves: the loop
+// of each platform does, a desktop on its frame clock or in the event queue, a page until
+// its animation frame or its input comes.
+struct AdimArasi {
+    enum Tur {
+        kare,   // the next frame, FPS a second
+        olay,   // an event, or `ms` without one (a screen that only answers keys)
+        sure,   // `ms` of nothing; events stay queued (the transition screen)
+        hemen,  // nothing: the next step at once
+        bitti,  // the program ends
+    };
+    Tur tur = kare;
+    int ms = 0;
+};
+
+// The desktop's frame clock (and the tests' clock, which never sleeps).
 class Saat {
 public:
     virtual ~Saat() = default;
@@ -58,25 +74,34 @@ public:
 // `duraklama` is play paused, `ayarlar` the settings screen.
 enum class Sahne { baslik, oyun, bolum_sonu, soru, duraklama, ayarlar };
 
-// Where the loops take their events from. Every batch the game handles comes through
+// Where the screens take their events from. Every batch the game handles comes through
 // here, so a recorder, a replay or another input device can stand in between.
 class Girdi {
 public:
     virtual ~Girdi() = default;
     // Appends every event waiting at this moment, oldest first (a level frame's batch).
     virtual void topla(std::vector<SDL_Event>& parti) = 0;
-    // Waits up to `ms` for an event, then appends everything waiting; appends nothing
-    // when the time ran out (the title and quiz screens, which only wait for keys).
-    virtual void bekle(std::vector<SDL_Event>& parti, int ms) = 0;
+    // The same, for a screen that waited for it (the title, a question, the settings, a
+    // pause): the loop waited with olay_bekle before the step, so this never waits.
+    virtual void bekle(std::vector<SDL_Event>& parti) = 0;
+    // The loop's wait before such a step: up to `ms` for something to take, taking nothing.
+    // True when something is there. A source that is never empty (a replay, a script)
+    // never waits.
+    virtual bool olay_bekle(int ms) {
+        (void)ms;
+        return true;
+    }
 };
 
 // SDL's own event queue. With the game's window, waits on an X11 display watch the X
-// connection directly; without one (tests, other video drivers) they are SDL's.
+// connection directly; without one (tests, other video drivers) they are SDL's. In a page
+// nothing waits: the page's loop comes back at its next animation frame.
 class SdlGirdi final : public Girdi {
 public:
     explicit SdlGirdi(SDL_Window* pencere = nullptr);
     void topla(std::vector<SDL_Event>& parti) override;
-    void bekle(std::vector<SDL_Event>& parti, int ms) override;
+    void bekle(std::vector<SDL_Event>& parti) override { topla(parti); }
+    bool olay_bekle(int ms) override;
 
 private:
     int x_baglantisi_ = -1;
@@ -90,15 +115,17 @@ struct Ortam {
     std::string muzik_yolu;
     std::function<void()> tam_ekran_toggle;
     std::function<Tuslar()> tuslar;
-    // Asks one round of the quiz; the result is never examined by the callers.
-    std::function<bool()> soru_sor;
-    // Set by each loop before it takes a batch.
+    // Asks for one round of the quiz before the way goes on: the loop shows it from its next
+    // step, once the screen that asked has given its result. Empty: no questions.
+    std::function<void()> soru_sor;
+    // Set by each screen before it takes a batch.
     Sahne sahne = Sahne::baslik;
     // No player: silence.
     SesCalar* ses = nullptr;
-    // Opens the settings screen over whatever called it and returns when it is left:
-    // false when the window was closed there. Empty: there are no settings to open.
-    std::function<bool()> ayarlar = nullptr;
+    // Opens the settings screen over the screen that asks, from the loop's next step; that
+    // screen takes nothing until the loop tells it how they were left. Empty: there are no
+    // settings to open.
+    std::function<void()> ayarlar = nullptr;
 };
 
 // The name on screen of the key that does now what `varsayilan` does by default; `ad`,

@@ -27,7 +27,8 @@ Dugme dugme(int sira, Renk dolgu, const char* etiket, Dugme::Tur tur) {
     return Dugme{Kutu{taban_bol(GENISLIK, 2) - 200, ust, 400, 60}, dolgu, etiket, ust + 15, tur};
 }
 
-// Leaving a won level forward asks a question first; its answer does not change the way.
+// Leaving a won level forward asks a question first (the loop shows it before it goes on);
+// its answer does not change the way.
 BolumSonucu sorup_git(Ortam& ortam, BolumSonucu sonuc) {
     muzigi_durdur(ortam);
     if (ortam.soru_sor) ortam.soru_sor();

@@ -45,24 +45,46 @@ Seviye::Seviye(int bolum_, Ortam& ortam_) : bolum(bolum_), ortam(ortam_), oyuncu
     }
 }
 
+AdimArasi Seviye::adim_arasi() const {
+    // A paused frame does not pace itself: it waits for the next event instead, which
+    // spares the processor.
+    if (duraklama.aktif()) return {AdimArasi::olay, DURAKLAMA_BEKLEME_MS};
+    return {AdimArasi::kare, 0};
+}
+
 std::optional<BolumSonucu> Seviye::kare() {
     ortam.sahne = kazandi || kaybetti     ? Sahne::bolum_sonu
                   : duraklama.aktif() ? Sahne::duraklama
                                       : Sahne::oyun;
-    const bool duraklamadaydi = duraklama.aktif();
     sesler.temizle();
-    // A paused frame does not pace itself: it waits for the next event instead, which
-    // spares the processor.
-    if (!duraklamadaydi) saat_tik();
-
     // Everything pending is fetched at once; a result drops the rest of the batch.
-    std::vector<SDL_Event> olaylar;
-    if (duraklamadaydi)
-        ortam.girdi.bekle(olaylar, DURAKLAMA_BEKLEME_MS);
+    olaylar_.clear();
+    if (duraklama.aktif())
+        ortam.girdi.bekle(olaylar_);
     else
-        ortam.girdi.topla(olaylar);
-    for (const SDL_Event& olay : olaylar)
-        if (auto sonuc = olay_isle(olay)) return sonuc;
+        ortam.girdi.topla(olaylar_);
+    siradaki_ = 0;
+    return kareyi_surdur();
+}
+
+std::optional<BolumSonucu> Seviye::ayarlardan_donus(bool acik) {
+    ayarlarda_ = false;
+    ortam.sahne = Sahne::duraklama;
+    duraklama_cizilecek = true;
+    if (!acik) {
+        muzigi_durdur(ortam);
+        ses_sustur(ortam);
+        return BolumSonucu::iptal;
+    }
+    return kareyi_surdur();
+}
+
+std::optional<BolumSonucu> Seviye::kareyi_surdur() {
+    while (siradaki_ < olaylar_.size()) {
+        if (auto sonuc = olay_isle(olaylar_[siradaki_++])) return sonuc;
+        // The settings open over the pause: the rest of the batch waits for them.
+        if (ayarlarda_) return std::nullopt;
+    }
 
     if (kazandi || kaybetti) {
         ses_bildir(ortam, sesler);
@@ -81,21 +103,12 @@ std::optional<BolumSonucu> Seviye::kare() {
         }
         return std::nullopt;
     }
-    // Play resumed in this batch: the frame that advances the level is paced like any other.
-    if (duraklamadaydi) saat_tik();
     oyun_adimi();
     surekli_sesler();
     ses_bildir(ortam, sesler);
     ciz();
     ortam.ekran.goster();
     return std::nullopt;
-}
-
-void Seviye::saat_tik() {
-    try {
-        ortam.saat.tick(FPS);
-    } catch (...) {
-    }
 }
 
 std::optional<BolumSonucu> Seviye::olay_isle(const SDL_Event& olay) {
@@ -116,14 +129,8 @@ std::optional<BolumSonucu> Seviye::olay_isle(const SDL_Event& olay) {
     duraklama.tus_olayi(olay);
     // A in the pause box: the settings, over the paused level, which stays paused.
     if (duraklama.aktif() && olay.type == SDL_KEYDOWN && olay.key.keysym.sym == SDLK_a && ortam.ayarlar) {
-        const bool acik = ortam.ayarlar();
-        ortam.sahne = Sahne::duraklama;
-        duraklama_cizilecek = true;
-        if (!acik) {
-            muzigi_durdur(ortam);
-            ses_sustur(ortam);
-            return BolumSonucu::iptal;
-        }
+        ortam.ayarlar();
+        ayarlarda_ = true;
         return std::nullopt;
     }
     if (duraklama.aktif())
@@ -361,8 +368,3 @@ Hedefler Seviye::hedefler() const {
     return {};
 }
 
-BolumSonucu ana_oyun(int bolum, Ortam& ortam) {
-    Seviye seviye(bolum, ortam);
-    for (;;)
-        if (auto sonuc = seviye.kare()) return *sonuc;
-}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One level from its first frame to its result. Seviye owns everything of the level;
 // kare() runs one frame in a fixed order and returns a result once the player chose one.
+// It never waits: the loop that calls it waits as adim_arasi() says, between frames.
 #pragma once
 
 #include <SDL.h>
@@ -26,10 +27,17 @@ public:
     Seviye(const Seviye&) = delete;
     Seviye& operator=(const Seviye&) = delete;
 
-    // One frame: clock tick, event pass, then either the end-of-level screen or the
-    // knight, the enemies, the attack passes, the win/loss test and the drawing. While
-    // paused, a frame only waits for events and redraws the paused picture when asked.
+    // One frame: event pass, then either the end-of-level screen or the knight, the
+    // enemies, the attack passes, the win/loss test and the drawing. While paused, a frame
+    // only takes the events it waited for and redraws the paused picture when asked.
     std::optional<BolumSonucu> kare();
+    // Before the next frame: the frame clock, or, while paused, the next event.
+    AdimArasi adim_arasi() const;
+    // A paused frame asked for the settings (ortam.ayarlar) and stopped in its batch; once
+    // they are left (`acik` false: the window was closed there), the frame goes on with the
+    // rest of its batch.
+    bool ayarlarda() const { return ayarlarda_; }
+    std::optional<BolumSonucu> ayarlardan_donus(bool acik);
 
     // The frame's parts, also driven directly by tests and benchmarks.
     std::optional<BolumSonucu> olay_isle(const SDL_Event& olay);
@@ -62,11 +70,11 @@ public:
     KareSesleri sesler;
 
 private:
+    std::optional<BolumSonucu> kareyi_surdur();
     void oyun_olayi(const SDL_Event& olay);
     void duraklama_olayi(const SDL_Event& olay);
     void duraklat();
     void devam_et();
-    void saat_tik();
     void tus_basildi(SDL_Keycode tus);
     void tus_birakildi(SDL_Keycode tus);
     void dusman_gecisi();
@@ -78,7 +86,8 @@ private:
 
     Duraklama duraklama;
     bool duraklama_cizilecek = false;
+    // The frame's batch, and how far it has been handled.
+    std::vector<SDL_Event> olaylar_;
+    std::size_t siradaki_ = 0;
+    bool ayarlarda_ = false;
 };
-
-// Plays level `bolum` until the player leaves it; returns where the game goes next.
-BolumSonucu ana_oyun(int bolum, Ortam& ortam);

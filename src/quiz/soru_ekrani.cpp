@@ -25,16 +25,6 @@ constexpr int BEKLEME_MS = 1000;
 
 enum class Sonuc { bekle, cevap, cik };
 
-// One batch: every event waiting at this moment, oldest first. The first pass of a
-// question does not wait, so the question is on screen at once.
-void parti_al(Girdi& girdi, bool bekle, std::vector<SDL_Event>& parti) {
-    parti.clear();
-    if (bekle)
-        girdi.bekle(parti, BEKLEME_MS);
-    else
-        girdi.topla(parti);
-}
-
 // A window that was uncovered, restored or resized has lost the picture (or has a new
 // size to fill).
 bool resim_kayboldu(const SDL_Event& e) {
@@ -99,51 +89,58 @@ void soru_ekrani_ciz(Ekran& ekran, const Soru& soru, bool bilgi) {
         ekran.yazi(SORU_IPUCU, BILGI_BOYUT, BEYAZ, PANEL_X + 20, alt_y);
 }
 
-bool soruyu_sor(Ortam& ortam) {
-    ortam.sahne = Sahne::soru;
-    // Once a wrong answer is given, the notice replaces the hint for the rest of the call.
-    bool bilgi = false;
-    std::vector<SDL_Event> parti;
-    while (true) {
-        if (URETILMIS_SORULAR.empty()) {
-            URETILMIS_SORULAR = soru_havuzu_olustur(HAVUZ_ADET);
-            URETILMIS_INDEX = 0;
-        }
-        const int adet = static_cast<int>(URETILMIS_SORULAR.size());
-        if (URETILMIS_INDEX < 0 || URETILMIS_INDEX >= adet) URETILMIS_INDEX = 0;
-        const Soru soru = URETILMIS_SORULAR[static_cast<std::size_t>(URETILMIS_INDEX)];
-        URETILMIS_INDEX = (URETILMIS_INDEX + 1) % adet;
-        const char dogru = soru.dogru.empty()
-                               ? '\0'
-                               : static_cast<char>(std::toupper(static_cast<unsigned char>(soru.dogru[0])));
+SoruEkrani::SoruEkrani(Ortam& ortam) : ortam_(ortam) {
+    ortam_.sahne = Sahne::soru;
+    yeni_soru();
+}
 
-        char cevap = '\0';
-        bool ilk_gecis = true;
-        bool yeniden_ciz = true;  // a new question, and the notice with it
-        int cizilen_g = 0, cizilen_h = 0;
-        Sonuc s = Sonuc::bekle;
-        while (s != Sonuc::cevap) {
-            parti_al(ortam.girdi, !ilk_gecis, parti);
-            s = parti_isle(parti, cevap, yeniden_ciz);
-            if (s == Sonuc::cik) return false;
-            ilk_gecis = false;
-            // The picture of a batch is the picture of the one before unless something
-            // changed; drawing it again would only cost a full-window copy ten times a
-            // second. An answer's batch changes nothing either: the next question, if
-            // any, comes at once.
-            if (yeniden_ciz || cizilen_g != GENISLIK || cizilen_h != YUKSEKLIK) {
-                soru_ekrani_ciz(ortam.ekran, soru, bilgi);
-                ortam.ekran.goster();
-                yeniden_ciz = false;
-                cizilen_g = GENISLIK;
-                cizilen_h = YUKSEKLIK;
-            }
-        }
-        if (cevap == dogru) {
-            ses_cal(ortam, Ses::soru_dogru);
-            return true;
-        }
-        ses_cal(ortam, Ses::soru_yanlis);
-        bilgi = true;
+void SoruEkrani::yeni_soru() {
+    if (URETILMIS_SORULAR.empty()) {
+        URETILMIS_SORULAR = soru_havuzu_olustur(HAVUZ_ADET);
+        URETILMIS_INDEX = 0;
     }
+    const int adet = static_cast<int>(URETILMIS_SORULAR.size());
+    if (URETILMIS_INDEX < 0 || URETILMIS_INDEX >= adet) URETILMIS_INDEX = 0;
+    soru_ = URETILMIS_SORULAR[static_cast<std::size_t>(URETILMIS_INDEX)];
+    URETILMIS_INDEX = (URETILMIS_INDEX + 1) % adet;
+    dogru_ = soru_.dogru.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(soru_.dogru[0])));
+    ilk_gecis_ = true;
+    yeniden_ciz_ = true;  // a new question, and the notice with it
+    cizilen_g_ = cizilen_h_ = 0;
+}
+
+AdimArasi SoruEkrani::adim_arasi() const {
+    if (ilk_gecis_) return {AdimArasi::hemen, 0};
+    return {AdimArasi::olay, BEKLEME_MS};
+}
+
+std::optional<bool> SoruEkrani::adim() {
+    parti_.clear();
+    if (ilk_gecis_)
+        ortam_.girdi.topla(parti_);
+    else
+        ortam_.girdi.bekle(parti_);
+    char cevap = '\0';
+    const Sonuc s = parti_isle(parti_, cevap, yeniden_ciz_);
+    if (s == Sonuc::cik) return false;
+    ilk_gecis_ = false;
+    // The picture of a batch is the picture of the one before unless something changed;
+    // drawing it again would only cost a full-window copy ten times a second. An answer's
+    // batch changes nothing either: the next question, if any, comes at once.
+    if (yeniden_ciz_ || cizilen_g_ != GENISLIK || cizilen_h_ != YUKSEKLIK) {
+        soru_ekrani_ciz(ortam_.ekran, soru_, bilgi_);
+        ortam_.ekran.goster();
+        yeniden_ciz_ = false;
+        cizilen_g_ = GENISLIK;
+        cizilen_h_ = YUKSEKLIK;
+    }
+    if (s != Sonuc::cevap) return std::nullopt;
+    if (cevap == dogru_) {
+        ses_cal(ortam_, Ses::soru_dogru);
+        return true;
+    }
+    ses_cal(ortam_, Ses::soru_yanlis);
+    bilgi_ = true;
+    yeni_soru();
+    return std::nullopt;
 }

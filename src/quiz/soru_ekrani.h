@@ -3,6 +3,9 @@
 // one is answered right, or the player leaves with ESC or by closing the window.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "gfx/ekran.h"
 #include "gfx/ortam.h"
 #include "ortak/ortak.h"
@@ -17,9 +20,31 @@ inline constexpr const char* SORU_IPUCU = "Cevaplamak için A, B, C veya D tuşu
 inline constexpr const char* SORU_YANLIS_BILGISI = "Yanlış cevap! Yeni bir soru geliyor...";
 
 // Asks questions from URETILMIS_SORULAR (rebuilt when empty) until one is answered right
-// (true) or ESC or a close request ends the call (false). Every question shown moves
-// URETILMIS_INDEX on by one, wrapping at the end of the pool.
-bool soruyu_sor(Ortam& ortam);
+// or ESC or a close request ends the round. Every question shown moves URETILMIS_INDEX on
+// by one, wrapping at the end of the pool.
+class SoruEkrani {
+public:
+    // The round begins with its first question.
+    explicit SoruEkrani(Ortam& ortam);
+    // One batch: true when it answered right, false when it left; nothing: still asking.
+    std::optional<bool> adim();
+    // A question's first batch is taken at once, so that it is on screen at once; after
+    // that the screen only waits for keys.
+    AdimArasi adim_arasi() const;
+
+private:
+    void yeni_soru();
+
+    Ortam& ortam_;
+    Soru soru_;
+    char dogru_ = '\0';
+    // Once a wrong answer is given, the notice replaces the hint for the rest of the round.
+    bool bilgi_ = false;
+    bool ilk_gecis_ = true;
+    bool yeniden_ciz_ = true;
+    int cizilen_g_ = 0, cizilen_h_ = 0;
+    std::vector<SDL_Event> parti_;
+};
 
 // The quiz picture at the current GENISLIK x YUKSEKLIK, without showing it. `bilgi` puts the
 // wrong-answer notice in place of the hint.

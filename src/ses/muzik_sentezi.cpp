@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <sstream>
-#include <thread>
 
 #include "ses/sentez.h"
 
@@ -187,58 +186,13 @@ std::int32_t MuzikSentezi::zarf_ilerlet(Ses& s, std::int32_t atak, std::int32_t 
 }
 
 void MuzikSentezi::uret(std::int16_t* cikis, int n) {
-    int k = hazirdan_al(cikis, n);
-    if (k == n) return;
-    // The ring has run dry (or nothing makes ahead): the rest is made here, once a stretch
-    // being made ahead just now is in the ring (a thousand samples at most: the wait is
-    // short, and yielding lets that thread finish should it share this core).
-    while (kilit_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
-    k += hazirdan_al(cikis + k, n - k);
     std::int32_t ana[PARCA], katman[PARCA];
-    while (k < n) {
+    for (int k = 0; k < n;) {
         const int m = std::min(n - k, PARCA);
         hazirla(ana, katman, m);
         karistir(ana, katman, cikis + k, m);
         k += m;
     }
-    kilit_.clear(std::memory_order_release);
-}
-
-int MuzikSentezi::hazirdan_al(std::int16_t* cikis, int n) {
-    int k = 0;
-    while (k < n) {
-        const std::uint32_t o = ileri_oku_.load(std::memory_order_relaxed);
-        const std::uint32_t y = ileri_yaz_.load(std::memory_order_acquire);
-        const std::uint32_t i = o % ILERI;
-        const int m = static_cast<int>(std::min<std::uint32_t>({static_cast<std::uint32_t>(n - k), y - o, ILERI - i}));
-        if (m == 0) break;
-        karistir(ileri_ana_.get() + i, ileri_katman_.get() + i, cikis + k, m);
-        ileri_oku_.store(o + static_cast<std::uint32_t>(m), std::memory_order_release);
-        k += m;
-    }
-    return k;
-}
-
-bool MuzikSentezi::ileri_hazirla() {
-    if (kilit_.test_and_set(std::memory_order_acquire)) return false;
-    // The ring is made by the thread that fills it, the first time: where nothing makes
-    // ahead (the browser, the tests), a piece holds none. uret sees it only through a
-    // sample written into it (`ileri_yaz_`, released below).
-    if (!ileri_ana_) {
-        ileri_ana_.reset(new std::int32_t[ILERI]);
-        ileri_katman_.reset(new std::int32_t[ILERI]);
-    }
-    const std::uint32_t y = ileri_yaz_.load(std::memory_order_relaxed);
-    const std::uint32_t bos = ILERI - (y - ileri_oku_.load(std::memory_order_acquire));
-    const std::uint32_t i = y % ILERI;
-    // A stretch at a time, so that uret never waits long for the lock.
-    const int m = static_cast<int>(std::min<std::uint32_t>({bos, ILERI - i, 4 * PARCA}));
-    if (m > 0) {
-        hazirla(ileri_ana_.get() + i, ileri_katman_.get() + i, m);
-        ileri_yaz_.store(y + static_cast<std::uint32_t>(m), std::memory_order_release);
-    }
-    kilit_.clear(std::memory_order_release);
-    return m > 0;
 }
 
 // The samples come in runs within one step (no note starts inside a run), each voice over
@@ -267,7 +221,7 @@ void MuzikSentezi::hazirla(std::int32_t* ana, std::int32_t* katman, int n) {
 
 // The layer is heard by its gain, which moves towards in or out a little each sample.
 void MuzikSentezi::karistir(const std::int32_t* ana, const std::int32_t* katman, std::int16_t* cikis, int n) {
-    const std::int32_t hedef = katman_acik_.load(std::memory_order_relaxed) ? 65536 : 0;
+    const std::int32_t hedef = katman_acik_ ? 65536 : 0;
     for (int j = 0; j < n; ++j) {
         if (katman_kazanc_ < hedef)
             katman_kazanc_ = std::min(hedef, katman_kazanc_ + 65536 / KATMAN_GECIS_ORNEK + 1);

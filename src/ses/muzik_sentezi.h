@@ -2,9 +2,7 @@
 // the effects, so the music sounds the same wherever the game runs (no MIDI needed).
 #pragma once
 
-#include <atomic>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,15 +52,8 @@ public:
 
     // The next `n` mono samples at ORNEK_HIZI. The piece loops for ever: its last step runs
     // on into its first with every voice keeping its phase, so the seam is as smooth as any
-    // bar line. Allocates nothing. What ileri_hazirla made ahead is taken first; the rest is
-    // made here.
+    // bar line. Allocates nothing and waits on nothing: it is made on the audio thread.
     void uret(std::int16_t* cikis, int n);
-    // Makes a stretch of the piece ahead of uret, from another thread (at most one): up to
-    // ILERI samples wait made. False when nothing was made: all that may wait is there, or
-    // uret is making samples itself just now. Only the voices are made ahead; the boss's
-    // layer is let in or out, and the mix finished, as the samples are taken.
-    bool ileri_hazirla();
-    static constexpr int ILERI = 1 << 15;  // 0.74 s
     // The loudest sample any of the game's own pieces gives, the boss's layer in or out.
     static int tepe();
     // Samples in one pass of the piece.
@@ -72,9 +63,9 @@ public:
     int olcu_sayisi() const { return adim_sayisi_ / 16; }
 
     // The boss's layer in or out. It fades in or out by itself over a few hundred
-    // milliseconds, so it never clicks. Safe from any thread; the rest of the class, but for
-    // ileri_hazirla, belongs to the thread that calls uret.
-    void boss_katmani(bool acik) { katman_acik_.store(acik, std::memory_order_relaxed); }
+    // milliseconds, so it never clicks. Like the rest of the class, it belongs to the thread
+    // that calls uret.
+    void boss_katmani(bool acik) { katman_acik_ = acik; }
     // Samples until the next bar line: 0 when the next sample uret gives starts a bar.
     long olcuye_kalan() const;
 
@@ -94,8 +85,6 @@ private:
     // (`katman`), apart; then the two mixed into samples, at the layer's gain.
     void hazirla(std::int32_t* ana, std::int32_t* katman, int n);
     void karistir(const std::int32_t* ana, const std::int32_t* katman, std::int16_t* cikis, int n);
-    // Takes up to `n` samples of what was made ahead; how many it took.
-    int hazirdan_al(std::int16_t* cikis, int n);
     void adim_baslat();
     void melodi_ekle(std::int32_t* toplam, int m);
     void ikinci_ve_bas_ekle(std::int32_t* toplam, int m);
@@ -118,7 +107,7 @@ private:
     Ses m_, i_, b_, u_;
     Vurus kick_, snare_, hat_, tom_, ust_hat_;
     std::uint32_t kick_faz_ = 0, tom_faz_ = 0;
-    std::atomic<bool> katman_acik_{false};
+    bool katman_acik_ = false;
     Dalga melodi_dalgasi_ = Dalga::kare;
     int gorev_ = 25;
     std::int32_t melodi_alfa_ = 65536, titresim_ = 0;
@@ -129,10 +118,5 @@ private:
     std::int32_t hat_onceki_ = 0;
     const std::int16_t* sinus_ = nullptr;
 
-    // Made ahead: the two voices' sums, a ring that ileri_hazirla makes, writes and uret reads.
-    // Whoever makes samples (ileri_hazirla, or uret when the ring runs dry) holds `kilit_`.
-    std::unique_ptr<std::int32_t[]> ileri_ana_, ileri_katman_;
-    std::atomic<std::uint32_t> ileri_yaz_{0}, ileri_oku_{0};
-    std::atomic_flag kilit_ = ATOMIC_FLAG_INIT;
     long verilen_ = 0;  // samples uret has given, within one pass of the piece
 };

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ekranlar/ayar_ekrani.h"
-#include "app/ekranlar/oyun.h"
+#include "app/ekranlar/akis.h"
 #include "destek/destek.h"
 #include "level/seviye.h"
 
@@ -110,16 +110,19 @@ TEST_F(AyarEkraniTest, MouseWheelAndLeaving) {
     EXPECT_EQ(ekran.olaylar({kapat}), std::optional<bool>(false));
 }
 
+// The screen that asks stops in its batch; the rest of it is handled once the settings
+// are left, as if they had been a call in the middle of it.
 TEST_F(AyarEkraniTest, TheTitleAndThePauseBoxOpenItAndThePauseStays) {
     int acildi = 0;
     t.ortam().ayarlar = [&] {
         ++acildi;
         EXPECT_EQ(t.ortam().sahne, acildi == 1 ? Sahne::baslik : Sahne::duraklama);
-        return true;
     };
-    t.ortam().sahne = Sahne::baslik;
-    EXPECT_FALSE(baslik_olaylari(t.ortam(), {tus(SDLK_a)}));
+    BaslikEkrani baslik(t.ortam());
+    EXPECT_EQ(baslik.olaylar({tus(SDLK_a), tus(SDLK_RETURN)}), std::nullopt);
     EXPECT_EQ(acildi, 1);
+    EXPECT_TRUE(baslik.ayarlarda());
+    EXPECT_EQ(baslik.ayarlardan_donus(true), std::optional<bool>(true)) << "Return, after A in the same batch";
 
     Seviye s(1, t.ortam());
     s.kare();
@@ -127,13 +130,40 @@ TEST_F(AyarEkraniTest, TheTitleAndThePauseBoxOpenItAndThePauseStays) {
     s.kare();
     ASSERT_TRUE(s.duraklatildi());
     tus_bas(SDLK_a);
+    tus_bas(SDLK_p);
     EXPECT_FALSE(s.kare());
     EXPECT_EQ(acildi, 2);
-    EXPECT_TRUE(s.duraklatildi());
+    EXPECT_TRUE(s.ayarlarda());
+    EXPECT_TRUE(s.duraklatildi()) << "P waits for the settings";
+    EXPECT_EQ(s.adim_arasi().tur, AdimArasi::olay);
+    EXPECT_FALSE(s.ayarlardan_donus(true));
+    EXPECT_FALSE(s.duraklatildi()) << "then resumes";
+    EXPECT_EQ(t.ortam().sahne, Sahne::duraklama);
     // Closed there: the level ends as a close in play does.
-    t.ortam().ayarlar = [] { return false; };
+    tus_bas(SDLK_p);
+    s.kare();
     tus_bas(SDLK_a);
-    EXPECT_EQ(s.kare(), std::optional<BolumSonucu>(BolumSonucu::iptal));
+    s.kare();
+    EXPECT_EQ(s.ayarlardan_donus(false), std::optional<BolumSonucu>(BolumSonucu::iptal));
+}
+
+// Through the flow: A on the title opens AYARLAR from the next step, which waits for keys;
+// ESC there comes back to the title, drawn again, and the Return that came with the A
+// starts level 1.
+TEST_F(AyarEkraniTest, TheFlowRunsTheSettingsOverTheTitleAndComesBack) {
+    OyunAkisi akis(t.ortam(), &b);
+    tus_bas(SDLK_a);
+    tus_bas(SDLK_RETURN);
+    EXPECT_EQ(akis.adim().tur, AdimArasi::olay);
+    EXPECT_EQ(t.ortam().sahne, Sahne::baslik) << "the settings take their first batch in the next step";
+    tus_bas(SDLK_DOWN);
+    akis.adim();
+    EXPECT_EQ(t.ortam().sahne, Sahne::ayarlar);
+    EXPECT_EQ(akis.seviye(), nullptr);
+    tus_bas(SDLK_ESCAPE);
+    EXPECT_EQ(akis.adim().tur, AdimArasi::kare) << "back on the title, Return starts play";
+    ASSERT_NE(akis.seviye(), nullptr);
+    EXPECT_EQ(akis.seviye()->bolum, 1);
 }
 
 }  // namespace

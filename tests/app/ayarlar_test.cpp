@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,10 +19,12 @@
 
 #include "app/ayarlar/ayar_klasoru.h"
 #include "app/ayarlar/ayarlar.h"
+#include "app/girdi/tus_baglari.h"
 #include "app/ses/ses_denetimi.h"
 #include "destek/destek.h"
 
 namespace fs = std::filesystem;
+using Satirlar_ = std::map<std::string, std::string>;
 
 namespace {
 
@@ -99,7 +102,8 @@ TEST(Ayarlar, AnEditedFileIsReadAsThePlayerMeantIt) {
     }
 }
 
-// Only what this copy changed is written; every other line stays as the player left it.
+// Only what this copy changed is written, its spaces around `=` kept; every other line
+// stays as the player left it.
 TEST(Ayarlar, AMergeChangesOnlyTheKeysThisCopyChanged) {
     const std::string eski =
         "\xEF\xBB\xBF# mine\r\n[velkaran]\r\nmuzik = 3\r\nrenk=mavi\r\nefekt=8\r\nmuzik=4\r\n\r\n[tuslar]\r\nkilic=G\r\n"
@@ -110,7 +114,7 @@ TEST(Ayarlar, AMergeChangesOnlyTheKeysThisCopyChanged) {
     simdi.tuslar.erase("kalkan");
     simdi.dugmeler["kalkan"] = "leftshoulder";
     EXPECT_EQ(ayar_birlestir(eski, once, simdi),
-              "\xEF\xBB\xBF# mine\r\n[velkaran]\r\nmuzik=5\r\nrenk=mavi\r\nefekt=8\r\n\r\n[tuslar]\r\nkilic=G\r\n\r\n"
+              "\xEF\xBB\xBF# mine\r\n[velkaran]\r\nmuzik = 5\r\nrenk=mavi\r\nefekt=8\r\n\r\n[tuslar]\r\nkilic=G\r\n\r\n"
               "[dugmeler]\r\nkalkan=leftshoulder\r\n");
     // A key the file lacks goes after its section's last key; nothing changed, nothing moves.
     const std::string kisa = "[velkaran]\nmuzik=1\n\n[tuslar]\n";
@@ -456,11 +460,10 @@ TEST_F(SesTuslariTest, TheIndicatorIsOnTheWindowOnlyAndOnlyAfterAKey) {
     EXPECT_EQ(yakala.gorulen, BEYAZ);
     EXPECT_EQ(t.ekran().piksel(k.x + 1, k.y + 1), ACIK_MAVI);
     // Its second over, a waiting screen takes it off.
-    std::vector<SDL_Event> parti;
     const Uint32 bas_zamani = SDL_GetTicks();
     t.ekran().kaplama_bagla(&d->gosterge());
-    while (d->gosterge().acik(SDL_GetTicks()) && SDL_GetTicks() - bas_zamani < 3000) d->bekle(parti, 100);
-    d->bekle(parti, 1);
+    while (d->gosterge().acik(SDL_GetTicks()) && SDL_GetTicks() - bas_zamani < 3000) d->olay_bekle(100);
+    d->olay_bekle(1);
     EXPECT_FALSE(d->gosterge().acik(SDL_GetTicks()));
     EXPECT_FALSE(d->gosterge().kalkmali(SDL_GetTicks()));
     EXPECT_LT(SDL_GetTicks() - bas_zamani, 1500u);
@@ -468,3 +471,175 @@ TEST_F(SesTuslariTest, TheIndicatorIsOnTheWindowOnlyAndOnlyAfterAKey) {
 }
 
 }  // namespace
+
+// What the player wrote, as the player wrote it: one binding changed on the settings
+// screen changes one line of the file, and nothing else moves by a byte.
+TEST(Ayarlar, OnlyTheChangedPairIsWrittenEveryOtherLineStaysByteForByte) {
+    GeciciKlasor k;
+    const fs::path dosya = k.yol / "velkaran" / AYAR_DOSYASI;
+    fs::create_directories(dosya.parent_path());
+    const std::string eski =
+        "[velkaran]\n# benim ayarlarım\nMuzik=3\nmuzik = 4\nefekt=8 \n\n[tuslar]\n; elle yazdım\nkilic=g\n"
+        "yemek = space\nlanet=Foo\nbilinmeyen=G\n\n[baska_surum]\nx = 1\n\n[dugmeler]\nhiz = leftshoulder";
+    std::ofstream(dosya, std::ios::binary) << eski;
+    const AyarOkuma o = ayarlari_oku(dosya);
+    std::vector<std::string> uyarilar;
+    TusBaglari b = TusBaglari::coz(o.ayarlar.tuslar, o.ayarlar.dugmeler, uyarilar);
+    ASSERT_EQ(b.tus(*eylem_bul("kilic")), SDLK_g);
+
+    // The spin on the space bar: the food, which held it, takes the spin's E.
+    b.tus_ata(*eylem_bul("donus"), SDLK_SPACE);
+    Ayarlar simdi = o.ayarlar;
+    simdi.tuslar = b.tus_satirlari(o.ayarlar.tuslar);
+    simdi.dugmeler = b.dugme_satirlari(o.ayarlar.dugmeler);
+    ASSERT_EQ(ayarlari_yaz(dosya, o.ayarlar, simdi), "");
+    EXPECT_EQ(oku(dosya),
+              "[velkaran]\n# benim ayarlarım\nMuzik=3\nmuzik = 4\nefekt=8 \n\n[tuslar]\n; elle yazdım\nkilic=g\n"
+              "yemek = E\nlanet=Foo\nbilinmeyen=G\ndonus=Space\n\n[baska_surum]\nx = 1\n\n[dugmeler]\nhiz = leftshoulder");
+
+    // Back to the default key: the action's line goes; no other line does.
+    const Ayarlar once = simdi;
+    b.tus_ata(*eylem_bul("donus"), SDLK_e);
+    simdi.tuslar = b.tus_satirlari(once.tuslar);
+    ASSERT_EQ(ayarlari_yaz(dosya, once, simdi), "");
+    EXPECT_EQ(oku(dosya),
+              "[velkaran]\n# benim ayarlarım\nMuzik=3\nmuzik = 4\nefekt=8 \n\n[tuslar]\n; elle yazdım\nkilic=g\n"
+              "yemek = Space\nlanet=Foo\nbilinmeyen=G\n\n[baska_surum]\nx = 1\n\n[dugmeler]\nhiz = leftshoulder");
+}
+
+// A line refused for a clash stands again once the clash is gone: the lines written must
+// read back as what is bound, not as what the old line said.
+TEST(Ayarlar, ALineRefusedForAClashIsRewrittenWhenItsClashGoes) {
+    const Satirlar_ eski = {{"kilic", "K"}};  // refused: K is the shield's
+    std::vector<std::string> u;
+    TusBaglari b = TusBaglari::coz(eski, {}, u);
+    ASSERT_EQ(b.tus(*eylem_bul("kilic")), SDLK_j);
+    b.tus_ata(*eylem_bul("kalkan"), SDLK_g);  // K is free now
+    const auto yeni = b.tus_satirlari(eski);
+    u.clear();
+    const TusBaglari geri = TusBaglari::coz(yeni, {}, u);
+    for (std::size_t i = 0; i < EYLEMLER.size(); ++i) EXPECT_EQ(geri.tus(i), b.tus(i)) << EYLEMLER[i].ad;
+    EXPECT_TRUE(u.empty());
+}
+
+// "Varsayılanlara dön" in a copy that never saw another copy's bindings still leaves the
+// file with none, the sound at its defaults, and no empty heading.
+TEST_F(SesTuslariTest, AResetInASecondCopyWritesWhatItSays) {
+    Ayarlar ilk;
+    ASSERT_EQ(ayarlari_yaz(dosya(), ilk), "");
+    auto ikinci = denetim(ilk, false);  // started now, knows no bindings
+    Ayarlar birinci = ilk;
+    birinci.muzik = 3;
+    birinci.tuslar = {{"kilic", "G"}, {"hamle", "H"}, {"baska", "X"}};
+    birinci.dugmeler = {{"hiz", "leftshoulder"}};
+    ASSERT_EQ(ayarlari_yaz(dosya(), ilk, birinci), "");
+    ASSERT_NE(oku(dosya()).find("[dugmeler]"), std::string::npos);
+
+    std::vector<std::pair<std::string, std::string>> zorla;
+    for (const Eylem& e : EYLEMLER)
+        for (const char* b : {"tuslar", "dugmeler"}) zorla.emplace_back(b, e.ad);
+    ikinci->varsayilana_don({}, {}, zorla);
+    const std::string metin = oku(dosya());
+    const Ayarlar okunan = *ayar_coz(metin);
+    EXPECT_EQ(okunan.muzik, Ayarlar{}.muzik);
+    EXPECT_EQ(okunan.tuslar, (std::map<std::string, std::string>{{"baska", "X"}})) << "a line of no action stays";
+    EXPECT_TRUE(okunan.dugmeler.empty());
+    EXPECT_EQ(metin.find("[dugmeler]"), std::string::npos) << metin;
+}
+
+// The player's long comments and every binding: what the game writes it reads back,
+// and a change that would take the file past what is read is refused with a line.
+TEST(Ayarlar, AFileOfAFewKilobytesRoundTripsAndNoneGrowsPastTheReadLimit) {
+    GeciciKlasor k;
+    const fs::path dosya = k.yol / "velkaran" / AYAR_DOSYASI;
+    fs::create_directories(dosya.parent_path());
+    std::string yorum;
+    while (yorum.size() < 3900) yorum += "# oyuncunun uzun bir notu, Türkçe harflerle: çğıöşü ÇĞİÖŞÜ\n";
+    std::ofstream(dosya, std::ios::binary) << "[velkaran]\n" << yorum;
+    Ayarlar once = ayarlari_oku(dosya).ayarlar, simdi = once;
+    const char* tuslar[] = {"A", "B", "G", "I", "N", "O", "Space", "Tab", "Left Shift", "Right Ctrl", "Menu",
+                            "Keypad Enter", "1", "2", "3"};
+    for (std::size_t i = 0; i < std::size(tuslar); ++i) simdi.tuslar[EYLEMLER[i + 4].ad] = tuslar[i];
+    simdi.muzik = 2;
+    ASSERT_EQ(ayarlari_yaz(dosya, once, simdi), "");
+    ASSERT_GT(fs::file_size(dosya), 4096u);
+    const AyarOkuma o = ayarlari_oku(dosya);
+    EXPECT_EQ(o.uyari, "");
+    EXPECT_EQ(o.ayarlar, simdi);
+
+    // At the edge: one more line would pass the limit.
+    const std::string dolu = oku(dosya);
+    std::ofstream(dosya, std::ios::binary) << dolu << std::string(AYAR_SINIRI - dolu.size() - 5, '#');
+    const std::string sinirda = oku(dosya);
+    ASSERT_EQ(ayarlari_oku(dosya).uyari, "");
+    Ayarlar daha = simdi;
+    daha.dugmeler["hiz"] = "rightshoulder";
+    const std::string hata = ayarlari_yaz(dosya, simdi, daha);
+    EXPECT_NE(hata.find("KB"), std::string::npos) << hata;
+    EXPECT_EQ(hata.find('\n'), std::string::npos);
+    EXPECT_EQ(oku(dosya), sinirda);
+    // A change that keeps it within the limit still goes through.
+    daha = simdi;
+    daha.muzik = 3;
+    EXPECT_EQ(ayarlari_yaz(dosya, simdi, daha), "");
+    EXPECT_EQ(ayarlari_oku(dosya).ayarlar.muzik, 3);
+}
+
+// A write killed between its temporary and the rename leaves the temporary; the next
+// save removes it, and nothing else that only looks like one.
+TEST(Ayarlar, ALeftoverTemporaryGoesAtTheNextSave) {
+    GeciciKlasor k;
+    const fs::path dosya = k.yol / "velkaran" / AYAR_DOSYASI;
+    ASSERT_EQ(ayarlari_yaz(dosya, Ayarlar{}), "");
+    const fs::path klasor = dosya.parent_path();
+    std::ofstream(klasor / ".ayarlar.ini.aB3xY9") << "[velkaran]\nmuzik=1\n";
+    std::ofstream(klasor / ".ayarlar.ini.yedek") << "oyuncunun";  // not six letters of ours
+    fs::create_directory(klasor / ".ayarlar.ini.Qw12Er");        // a folder is nobody's temporary
+    Ayarlar a;
+    a.muzik = 1;
+    ASSERT_EQ(ayarlari_yaz(dosya, a), "");
+    EXPECT_FALSE(fs::exists(klasor / ".ayarlar.ini.aB3xY9"));
+    EXPECT_TRUE(fs::exists(klasor / ".ayarlar.ini.yedek"));
+    EXPECT_TRUE(fs::exists(klasor / ".ayarlar.ini.Qw12Er"));
+}
+
+// Another copy holding the lock: the change waits without the frame waiting, is tried
+// again on later batches, is said on screen after a while, and lands once the lock goes.
+TEST_F(SesTuslariTest, AHeldLockNeverStopsPlayAndTheChangeLandsLater) {
+    ASSERT_EQ(ayarlari_yaz(dosya(), Ayarlar{}), "");
+    Uint32 saat = 1000;
+    auto d = denetim(Ayarlar{}, false);
+    d->saat_bagla([&] { return saat; });
+    const int kilit = ::open(dosya().parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(kilit, 0);
+    ASSERT_EQ(::flock(kilit, LOCK_EX), 0);
+    const std::string once = oku(dosya());
+    bas(*d, {SDLK_F6});  // returns at once: a wait of two seconds would have given up
+    EXPECT_TRUE(d->yazilacak_var());
+    EXPECT_EQ(oku(dosya()), once);
+    EXPECT_EQ(d->gosterge().uyari(), "");
+    saat += 500;
+    bas(*d, {});
+    EXPECT_EQ(d->gosterge().uyari(), "") << "a short wait is nobody's business";
+    saat += 2000;
+    bas(*d, {});
+    EXPECT_NE(d->gosterge().uyari().find("Ayarlar kaydedilemedi"), std::string::npos);
+    EXPECT_NE(d->gosterge().uyari().find("kilitli"), std::string::npos);
+    ::flock(kilit, LOCK_UN);
+    ::close(kilit);
+    saat += 200;
+    bas(*d, {});
+    EXPECT_FALSE(d->yazilacak_var());
+    EXPECT_EQ(ayar_coz(oku(dosya()))->muzik, 8);
+}
+
+// A save that fails is said on screen (and once on stderr), in Turkish, without the path.
+TEST_F(SesTuslariTest, ASaveThatFailsIsSaidOnScreen) {
+    std::ofstream(k.yol / "engel") << "x";
+    auto d = std::make_unique<SesDenetimi>(t.girdi, Ayarlar{}, false, k.yol / "engel" / "velkaran" / AYAR_DOSYASI,
+                                           SesHedefleri{});
+    bas(*d, {SDLK_F6});
+    const std::string u = d->gosterge().uyari();
+    EXPECT_EQ(u.rfind("Ayarlar kaydedilemedi: klasör", 0), 0u) << u;
+    EXPECT_EQ(u.find(k.yol.string()), std::string::npos) << u;
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
@@ -21,11 +22,12 @@ namespace {
 
 // Live bytes handed out by operator new, the most seen since the last reset, and an
 // allocation made to fail on purpose. Every size is kept in front of its block, so that
-// delete knows what it gives back.
+// delete knows what it gives back. This new is every test's in the program, some of which
+// run threads of their own: the counts are atomic.
 struct Sayac {
-    std::size_t canli = 0;
-    std::size_t tepe = 0;
-    long kalan_basari = -1;  // this many more succeed, then one fails; -1: none fails
+    std::atomic<std::size_t> canli{0};
+    std::atomic<std::size_t> tepe{0};
+    std::atomic<long> kalan_basari{-1};  // this many more succeed, then one fails; -1: none fails
 };
 Sayac sayac;
 constexpr std::size_t ON_EK = alignof(std::max_align_t);
@@ -41,8 +43,8 @@ void* operator new(std::size_t n) {
     auto* p = static_cast<unsigned char*>(std::malloc(n + ON_EK));
     if (!p) throw std::bad_alloc();
     *reinterpret_cast<std::size_t*>(p) = n;
-    sayac.canli += n;
-    if (sayac.canli > sayac.tepe) sayac.tepe = sayac.canli;
+    const std::size_t canli = sayac.canli += n;
+    if (canli > sayac.tepe) sayac.tepe = canli;
     return p + ON_EK;
 }
 // The block came from malloc, with the size in front: free is its match.

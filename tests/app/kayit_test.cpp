@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/girdi/kayit.h"
-#include "app/ekranlar/oyun.h"
+#include "app/ekranlar/akis.h"
 #include "destek/destek.h"
 #include "level/seviye.h"
 #include "quiz/soru_ekrani.h"
@@ -31,8 +31,8 @@ public:
         oyna();
         t_.girdi.topla(parti);
     }
-    // The time runs out at once: the waits of the title and the quiz cost nothing.
-    void bekle(std::vector<SDL_Event>& parti, int) override {
+    // Never waits: the waits of the title and the quiz cost nothing.
+    void bekle(std::vector<SDL_Event>& parti) override {
         oyna();
         t_.girdi.topla(parti);
     }
@@ -85,18 +85,21 @@ struct Iz {
     }
 };
 
-SeviyeOynatici izleyen(Iz& iz) {
-    return [&iz](int bolum, Ortam& ortam) {
-        Seviye s(bolum, ortam);
-        for (;;) {
-            const auto sonuc = s.kare();
-            iz.kaydet(s);
-            if (sonuc) {
-                iz.sonuclar.push_back(*sonuc);
-                return *sonuc;
-            }
-        }
-    };
+struct Izleyici final : AkisGozlemcisi {
+    explicit Izleyici(Iz& i) : iz(i) {}
+    void seviye_karesi(Seviye& s, const std::optional<BolumSonucu>& sonuc) override {
+        iz.kaydet(s);
+        if (sonuc) iz.sonuclar.push_back(*sonuc);
+    }
+    Iz& iz;
+};
+
+// The whole game through the real flow, questions included, every level frame noted.
+void oyunu_oynat(Ortam& o, Iz& iz) {
+    Izleyici izleyici(iz);
+    OyunAkisi akis(o, nullptr, true);
+    akis.gozlemci = &izleyici;
+    bekleyerek_calistir(akis);
 }
 
 // The index of the first number that differs, or -1.
@@ -143,9 +146,8 @@ KayitliOyun kaydet(std::uint32_t tohum, int sure, const std::string& yol = {}) {
     tohumlari_uygula(kaydedici.kayit().baslik);
     Ortam o{t.ekran(),  t.saat, t.muzik, kaydedici, "/yok/muzik.mp3", kaydedici.tam_ekran_sar([&] { t.tam_ekran_toggle(); }),
             kaydedici.tuslari_sar([&] { return t.tuslar; }), {}};
-    o.soru_sor = [&o] { return soruyu_sor(o); };
     if (yazici) kaydedici.yaziciya_bagla(&*yazici, &o.sahne);
-    ana_dongu(o, izleyen(sonuc.iz));
+    oyunu_oynat(o, sonuc.iz);
     sonuc.kayit = kaydedici.kayit();
     if (yazici) {
         sonuc.yarida = dosyayi_oku(yol);
@@ -175,9 +177,8 @@ Iz oynat(Kayit k, bool& sapti, bool& bitti) {
     URETILMIS_INDEX = 0;
     Ortam o{t.ekran(),  t.saat, t.muzik, oynatici, "/yok/muzik.mp3", oynatici.tam_ekran_sar([&] { t.tam_ekran_toggle(); }),
             oynatici.tuslar(), {}};
-    o.soru_sor = [&o] { return soruyu_sor(o); };
     Iz iz;
-    ana_dongu(o, izleyen(iz));
+    oyunu_oynat(o, iz);
     sapti = oynatici.sapti();
     bitti = oynatici.bitti();
     return iz;
@@ -206,9 +207,8 @@ TEST(Kayit, AReplayedRunGoesThroughTheSameStateInEveryFrame) {
                 if (tam_ekran) GENISLIK = 1600, YUKSEKLIK = 900;
             }),
             oynatici.tuslar(), {}};
-    o.soru_sor = [&o] { return soruyu_sor(o); };
     Iz iz;
-    ana_dongu(o, izleyen(iz));
+    oyunu_oynat(o, iz);
 
     EXPECT_FALSE(oynatici.sapti());
     EXPECT_TRUE(oynatici.bitti());
@@ -267,8 +267,7 @@ struct Oynatma {
         oynatici = std::make_unique<Oynatici>(std::move(k), t.girdi);
         Ortam o{t.ekran(),         t.saat, t.muzik, *oynatici, "/yok/muzik.mp3", oynatici->tam_ekran_sar([&] { t.tam_ekran_toggle(); }),
                 oynatici->tuslar(), {}};
-        o.soru_sor = [&o] { return soruyu_sor(o); };
-        ana_dongu(o, izleyen(iz));
+        oyunu_oynat(o, iz);
     }
 };
 

@@ -391,12 +391,16 @@ protected:
 TEST_F(KumandaDonguTest, StartAndBackOnTheTitle) {
     Ortam& o = ortam();
     it(SDL_CONTROLLER_BUTTON_B);  // the shield: nothing here
+    const auto baslikta = [&o] {
+        BaslikEkrani b(o);
+        return sonuna_kadar(b);
+    };
     it(SDL_CONTROLLER_BUTTON_START);
-    EXPECT_TRUE(baslik_bekle(o));
+    EXPECT_TRUE(baslikta());
     it(SDL_CONTROLLER_BUTTON_A);
-    EXPECT_TRUE(baslik_bekle(o));
+    EXPECT_TRUE(baslikta());
     it(SDL_CONTROLLER_BUTTON_BACK);
-    EXPECT_FALSE(baslik_bekle(o));
+    EXPECT_FALSE(baslikta());
 }
 
 TEST_F(KumandaDonguTest, StartPausesAndResumesPlayAndBackLeaves) {
@@ -450,14 +454,18 @@ TEST_F(KumandaDonguTest, FaceButtonsAnswerAQuestionAndBackLeavesIt) {
     URETILMIS_SORULAR = {Soru{"2 + 2 = ?", {"A) 3", "B) 5", "C) 4", "D) 6"}, "C"},
                          Soru{"3 + 3 = ?", {"A) 6", "B) 5", "C) 4", "D) 7"}, "A"}};
     URETILMIS_INDEX = 0;
+    const auto sor = [&o] {
+        SoruEkrani s(o);
+        return sonuna_kadar(s);
+    };
     it(SDL_CONTROLLER_BUTTON_X);
-    EXPECT_TRUE(soruyu_sor(o)) << "X answers C";
+    EXPECT_TRUE(sor()) << "X answers C";
     EXPECT_EQ(URETILMIS_INDEX, 1);
     it(SDL_CONTROLLER_BUTTON_A);
-    EXPECT_TRUE(soruyu_sor(o)) << "A answers A";
+    EXPECT_TRUE(sor()) << "A answers A";
     EXPECT_EQ(URETILMIS_INDEX, 0);
     it(SDL_CONTROLLER_BUTTON_BACK);
-    EXPECT_FALSE(soruyu_sor(o));
+    EXPECT_FALSE(sor());
     URETILMIS_SORULAR = eski;
 }
 

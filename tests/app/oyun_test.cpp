@@ -6,7 +6,7 @@
 #include <deque>
 #include <utility>
 
-#include "app/ekranlar/oyun.h"
+#include "akis_destek.h"
 #include "app/platform/platform.h"
 #include "app/ses/ses_calar.h"
 #include "app/ses/ses_motoru.h"
@@ -39,7 +39,7 @@ protected:
     Senaryo senaryo;
     void SetUp() override { senaryo.t = &t; }
     void calistir() {
-        ana_dongu(t.ortam(), [this](int b, Ortam& o) { return senaryo(b, o); });
+        akisi_calistir(t.ortam(), [this](int b, Ortam& o) { return senaryo(b, o); });
     }
 };
 
@@ -65,10 +65,11 @@ TEST_F(OyunTest, OnlyTheMainReturnKeyStarts) {
         e.key.keysym.sym = tus;
         return std::vector<SDL_Event>{e};
     };
-    EXPECT_EQ(baslik_olaylari(t.ortam(), grup(SDLK_KP_ENTER)), std::nullopt);
-    EXPECT_EQ(baslik_olaylari(t.ortam(), grup(SDLK_a)), std::nullopt);
-    EXPECT_EQ(baslik_olaylari(t.ortam(), grup(SDLK_RETURN)), true);
-    EXPECT_EQ(baslik_olaylari(t.ortam(), grup(SDLK_ESCAPE)), false);
+    BaslikEkrani baslik(t.ortam());
+    EXPECT_EQ(baslik.olaylar(grup(SDLK_KP_ENTER)), std::nullopt);
+    EXPECT_EQ(baslik.olaylar(grup(SDLK_a)), std::nullopt);
+    EXPECT_EQ(baslik.olaylar(grup(SDLK_RETURN)), true);
+    EXPECT_EQ(baslik.olaylar(grup(SDLK_ESCAPE)), false);
 }
 
 TEST_F(OyunTest, F11OnTheTitleRedrawsAtTheNewSizeAtOnce) {
@@ -104,7 +105,7 @@ TEST_F(OyunTest, ProgressionOverLevelResults) {
         s.t = &yerel;
         s.sonuclar.assign(r.sonuclar.begin(), r.sonuclar.end());
         tus_bas(SDLK_RETURN);
-        ana_dongu(yerel.ortam(), [&s](int b, Ortam& o) { return s(b, o); });
+        akisi_calistir(yerel.ortam(), [&s](int b, Ortam& o) { return s(b, o); });
         EXPECT_EQ(s.oynanan, r.oynanan);
         EXPECT_EQ(yerel.saat.bekleme_ms, r.gecis_ms);
         EXPECT_EQ(yerel.soru_sayisi, r.soru);
@@ -117,7 +118,6 @@ TEST_F(OyunTest, TheQuestionComesAfterTheTransitionAndBeforeTheLevel) {
     t.ortam().soru_sor = [this] {
         ++t.soru_sayisi;
         EXPECT_EQ(t.saat.bekleme_ms, 2000) << "asked after the two-second transition";
-        return false;  // left with ESC: the level starts all the same
     };
     tus_bas(SDLK_RETURN);
     calistir();
@@ -126,7 +126,7 @@ TEST_F(OyunTest, TheQuestionComesAfterTheTransitionAndBeforeTheLevel) {
 }
 
 TEST_F(OyunTest, TransitionScreenPixels) {
-    gecis_ekrani(t.ortam(), 2);
+    gecis_ciz(t.ekran(), 2);
     EXPECT_EQ(t.ekran().piksel(5, 5), SIYAH);
     // The headline's colour somewhere in its row band.
     bool turuncu = false;

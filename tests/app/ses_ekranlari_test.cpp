@@ -16,9 +16,10 @@ TEST(SesEkranlari, ReturnOnTheTitleIsHeardOtherKeysAreNot) {
         e.key.keysym.sym = k;
         return e;
     };
-    EXPECT_FALSE(baslik_olaylari(t.ortam(), {olay(SDLK_F5), olay(SDLK_j), olay(SDLK_F9)}));
+    BaslikEkrani baslik(t.ortam());
+    EXPECT_FALSE(baslik.olaylar({olay(SDLK_F5), olay(SDLK_j), olay(SDLK_F9)}));
     EXPECT_TRUE(t.ses.hepsi().empty());
-    EXPECT_EQ(baslik_olaylari(t.ortam(), {olay(SDLK_RETURN)}), std::optional<bool>(true));
+    EXPECT_EQ(baslik.olaylar({olay(SDLK_RETURN)}), std::optional<bool>(true));
     EXPECT_EQ(t.ses.hepsi(), std::vector<Ses>{Ses::baslik_giris});
 }
 
@@ -33,7 +34,7 @@ struct TekTek final : Girdi {
         e.key.keysym.sym = tuslar[sira++];
         p.push_back(e);
     }
-    void bekle(std::vector<SDL_Event>& p, int) override { topla(p); }
+    void bekle(std::vector<SDL_Event>& p) override { topla(p); }
 };
 
 TEST(SesEkranlari, AWrongAnswerThenARightOneAreHeardInTurn) {
@@ -45,7 +46,8 @@ TEST(SesEkranlari, AWrongAnswerThenARightOneAreHeardInTurn) {
     const Soru soru{"2 + 2 = ?", {"A) 3", "B) 4", "C) 5", "D) 6"}, "B"};
     URETILMIS_SORULAR = {soru, soru};
     URETILMIS_INDEX = 0;
-    EXPECT_TRUE(soruyu_sor(o));
+    SoruEkrani soru_ekrani(o);
+    EXPECT_TRUE(sonuna_kadar(soru_ekrani));
     EXPECT_EQ(t.ses.hepsi(), (std::vector<Ses>{Ses::soru_yanlis, Ses::soru_dogru}));
     URETILMIS_SORULAR.clear();
 }

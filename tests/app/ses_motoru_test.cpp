@@ -1,6 +1,8 @@
 // Our own mix on sample buffers, as the audio thread makes it: the limiter's ceiling on
 // the worst sum there can be, a ramp at every start, stop, steal, pause and mute, the music
-// ducked and back, and a change of piece landing on the playing piece's bar line.
+// ducked and back, a change of piece landing on the playing piece's bar line, and every
+// wish of the game's reaching the audio thread, however long the device stalls and with a
+// real audio thread beside the game's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -174,37 +176,114 @@ TEST(SesMotoru, ANewPieceComesInOnTheBarLine) {
     EXPECT_GT(tepe(w, w.size() - 4410), 2000) << "a level started over keeps its music";
 }
 
-// With a thread making the pieces ahead, the mix is the same samples as without one:
-// pieces asked for at the rate a restless player could, some freed before they ever played
-// (while that thread may be making them), boss's layer in and out.
-TEST(SesMotoru, MusicMadeAheadOnAnotherThreadChangesNoSample) {
-    const auto oturum = [](bool ayri) {
-        SesMotoru m;
-        std::atomic<bool> bitti{false};
-        std::thread hazirlayan;
-        if (ayri)
-            hazirlayan = std::thread([&] {
-                while (!bitti.load())
-                    if (!m.ileri_hazirla()) std::this_thread::yield();
-            });
-        std::vector<std::int16_t> v;
-        for (int i = 0; i < 60; ++i) {
-            if (i % 6 == 0 || i % 13 == 5) {
-                const Beste& b = beste(static_cast<Parca>(i % PARCA_SAYISI));
-                m.parca(std::make_unique<MuzikSentezi>(b), &b);
-            }
-            if (i % 9 == 4) m.boss_katmani(i % 2 == 0);
-            const auto parca = isle(m, 4 * TAMPON);
-            v.insert(v.end(), parca.begin(), parca.end());
-            m.topla();
+// The device stalls (no buffer taken) while the game plays on and asks for far more than
+// any queue would hold: starts, stops, volumes, ducking, outside music, pieces. Nothing is
+// lost: the stop, the volume and the piece asked for last are what the mix does once the
+// device pulls again, and until then the game still counts the stopped voice as sounding.
+TEST(SesMotoru, AStalledDeviceLosesNothingTheGameAskedFor) {
+    SesMotoru m;
+    m.baslat(0, DOLU.data(), static_cast<std::uint32_t>(DOLU.size()), true);
+    EXPECT_GT(tepe(isle(m, 4 * TAMPON)), 20000);
+    std::vector<std::vector<std::int16_t>> kisa;
+    for (int k = 0; k < 7; ++k) kisa.emplace_back(1000 + k, static_cast<std::int16_t>(9000 + k));
+    for (int i = 0; i < 5000; ++i) {
+        const auto& v = kisa[static_cast<std::size_t>(i % 7)];
+        const int yer = 1 + i % (SesMotoru::SES_YERI - 1);
+        m.baslat(yer, v.data(), static_cast<std::uint32_t>(v.size()), i % 3 == 0);
+        if (i % 4 != 1) m.durdur(yer);
+        m.efekt_kazanci(i % 2 ? 0.3f : 0.6f);
+        m.bastir(100);
+        m.disaridan_muzik(i % 2 == 0);
+        m.muzik_bekle(i % 5 == 0);
+    }
+    m.hepsini_durdur();
+    m.efekt_kazanci(0.25f);
+    m.disaridan_muzik(false);
+    m.muzik_bekle(false);
+    EXPECT_TRUE(m.caliyor(0)) << "the audio thread has not taken the stop yet";
+    const auto v = isle(m, 2 * TAMPON);
+    for (int y = 0; y < SesMotoru::SES_YERI; ++y) EXPECT_FALSE(m.caliyor(y)) << "place " << y;
+    // The look-ahead and the fade, then nothing.
+    EXPECT_EQ(tepe(v, 2 * (32 + SesMotoru::CIKIS_RAMPASI + 8)), 0);
+    // The last volume asked for is the one a new voice plays at.
+    const std::vector<std::int16_t> sabit(44100, 20000);
+    m.baslat(3, sabit.data(), static_cast<std::uint32_t>(sabit.size()), true);
+    const auto w = isle(m, 8 * TAMPON);
+    EXPECT_NEAR(w.back(), 20000 * 0.25 * 0.8, 30);
+
+    // The music: a piece playing, then hundreds of changes asked for while nothing pulls,
+    // the last of them a silent piece. Every piece handed in is freed, taken or not (the
+    // sanitizer builds count the leaks).
+    const Beste a = tek_nota("A4"), e = tek_nota("E5"), sus = tek_nota("-");
+    SesMotoru n;
+    n.parca(std::make_unique<MuzikSentezi>(a), &a);
+    EXPECT_GT(tepe(isle(n, 44100 / 2)), 2000);
+    for (int i = 0; i < 600; ++i) {
+        const Beste& b = i % 2 ? a : e;
+        n.parca(std::make_unique<MuzikSentezi>(b), &b);
+        n.boss_katmani(i % 2 == 0);
+        n.muzik_kazanci(i % 3 / 2.0f);
+    }
+    n.parca(std::make_unique<MuzikSentezi>(sus), &sus);
+    n.muzik_kazanci(1);
+    // The bar line comes 1.5 s on; a quarter of a second after it the old piece is gone.
+    const auto x = isle(n, 2 * 44100);
+    EXPECT_GT(tepe(x, 0, 2 * 44100), 2000) << "the piece playing still reaches its bar line";
+    EXPECT_EQ(tepe(x, 2 * (44100 * 3 / 2 + 44100 / 4 + TAMPON)), 0);
+}
+
+// A real audio thread of its own, taking buffer after buffer while the game thread asks for
+// everything the game can ask for, as fast as it can: no sample is waited for on either
+// side, every piece handed over is freed once (the sanitizer builds count), and once the
+// game asks for silence the mix falls silent. Run under ThreadSanitizer in CI.
+TEST(SesMotoru, WithAnAudioThreadOfItsOwnEveryWishArrivesAndSilenceEndsIt) {
+    SesMotoru m;
+    std::atomic<bool> bitsin{false};
+    std::atomic<long> tampon_sayisi{0};
+    std::vector<std::int16_t> son(2 * TAMPON, 1);
+    std::thread ses([&] {
+        std::vector<std::int16_t> t(2 * TAMPON);
+        while (!bitsin.load()) {
+            std::fill(t.begin(), t.end(), std::int16_t{3000});  // an MP3 of sorts, heard when on
+            m.isle(t.data(), TAMPON);
+            son = t;
+            tampon_sayisi.fetch_add(1);
         }
-        bitti.store(true);
-        if (hazirlayan.joinable()) hazirlayan.join();
-        return v;
-    };
-    const auto yerinde = oturum(false);
-    EXPECT_GT(tepe(yerinde), 2000);
-    EXPECT_EQ(yerinde, oturum(true));
+    });
+    std::vector<std::vector<std::int16_t>> efektler;
+    for (int k = 0; k < 9; ++k) efektler.emplace_back(300 + 700 * k, static_cast<std::int16_t>(2000 * (k + 1)));
+    for (int i = 0; i < 3000; ++i) {
+        const auto& v = efektler[static_cast<std::size_t>(i % 9)];
+        const int yer = i % SesMotoru::SES_YERI;
+        m.baslat(yer, v.data(), static_cast<std::uint32_t>(v.size()), i % 4 == 0);
+        if (i % 3 == 0) m.durdur((yer + 5) % SesMotoru::SES_YERI);
+        m.caliyor(yer);
+        if (i % 50 == 0) {
+            const Beste& b = beste(static_cast<Parca>(i / 50 % PARCA_SAYISI));
+            m.parca(std::make_unique<MuzikSentezi>(b), &b);
+        }
+        if (i % 70 == 0) m.parca(nullptr, nullptr);
+        if (i % 40 == 0) m.boss_katmani(i % 80 == 0);
+        if (i % 30 == 0) m.disaridan_muzik(i % 60 == 0);
+        if (i % 45 == 0) m.muzik_bekle(i % 90 == 0);
+        if (i % 25 == 0) m.bastir(2000);
+        if (i % 35 == 0) m.efekt_kazanci(i % 70 ? 0.5f : 1.0f);
+        if (i % 10 == 0) std::this_thread::yield();
+    }
+    m.hepsini_durdur();
+    m.parca(nullptr, nullptr);
+    m.disaridan_muzik(false);
+    m.muzik_bekle(false);
+    // Each wish is taken at the start of the next buffer: sixty buffers on (0.7 s of
+    // sound), every voice has ended, as the audio thread tells it, and the last piece's
+    // fade (a quarter of a second) is long done.
+    const long simdi = tampon_sayisi.load();
+    while (tampon_sayisi.load() < simdi + 60) std::this_thread::yield();
+    for (int y = 0; y < SesMotoru::SES_YERI; ++y) EXPECT_FALSE(m.caliyor(y)) << "place " << y;
+    bitsin.store(true);
+    ses.join();
+    EXPECT_EQ(tepe(son), 0);
+    m.topla();
 }
 
 }  // namespace

@@ -230,7 +230,7 @@ public:
             if (a.kare == kare_) parti.push_back(tus(a.tur, b_.tus(E(a.eylem))));
         ++kare_;
     }
-    void bekle(std::vector<SDL_Event>& parti, int) override { topla(parti); }
+    void bekle(std::vector<SDL_Event>& parti) override { topla(parti); }
 
 private:
     std::vector<Adim> adimlar_;
@@ -340,3 +340,78 @@ TEST(TusBaglari, ARunPlayedOnOtherKeysIsRecordedAsTheGamesOwnAndReplaysUnderTheD
 }
 
 }  // namespace
+
+// A key's three names: what the screen shows (as a Turkish keyboard prints it), what the
+// file holds, and what the file's name reads back as.
+TEST(TusBaglari, KeyNamesTable) {
+    struct Durum {
+        SDL_Keycode tus;
+        const char* ekran;     // on a layout without ı
+        const char* ekran_tr;  // on a Turkish one
+        const char* dosya;
+    } durumlar[] = {
+        {SDLK_g, "G", "G", "G"},
+        {SDLK_i, "I", "İ", "I"},
+        {0x131, "I", "I", "ı"},
+        {0x15F, "Ş", "Ş", "ş"},
+        {0xE7, "Ç", "Ç", "ç"},
+        {0x11F, "Ğ", "Ğ", "ğ"},
+        {0xF6, "Ö", "Ö", "ö"},
+        {0xFC, "Ü", "Ü", "ü"},
+        {SDLK_COMMA, ",", ",", ","},
+        {'"', "\"", "\"", "\""},
+        {SDLK_1, "1", "1", "1"},
+        {SDLK_SPACE, "Boşluk", "Boşluk", "Space"},
+        {SDLK_RETURN, "Enter", "Enter", "Return"},
+        {SDLK_LSHIFT, "Sol Shift", "Sol Shift", "Left Shift"},
+        {SDLK_RCTRL, "Sağ Ctrl", "Sağ Ctrl", "Right Ctrl"},
+        {SDLK_RALT, "Alt Gr", "Alt Gr", "Right Alt"},
+        {SDLK_APPLICATION, "Menü", "Menü", "Application"},
+        {SDLK_MENU, "Menü", "Menü", "Menu"},
+        {SDLK_KP_ENTER, "Tuş takımı Enter", "Tuş takımı Enter", "Keypad Enter"},
+        {SDLK_KP_7, "Tuş takımı 7", "Tuş takımı 7", "Keypad 7"},
+        {SDLK_LEFT, "←", "←", "Left"},
+        {SDLK_DOWN, "↓", "↓", "Down"},
+        {SDLK_F3, "F3", "F3", "F3"},
+        {SDLK_RETURN2, "Enter", "Enter", "Kod 158"},
+        {SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_LANG1), "Kod 144", "Kod 144", "Kod 144"},
+        {SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_INTERNATIONAL1), "Kod 135", "Kod 135", "Kod 135"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.dosya);
+        EXPECT_EQ(tus_ekran_adi(d.tus, false), d.ekran);
+        EXPECT_EQ(tus_ekran_adi(d.tus, true), d.ekran_tr);
+        EXPECT_EQ(tus_dosya_adi(d.tus), d.dosya);
+        EXPECT_EQ(tus_adindan(d.dosya), d.tus) << "the file's name leads back to its key";
+    }
+    // What a player (or an earlier version) may have written, read as the key it means.
+    const std::pair<const char*, SDL_Keycode> okunan[] = {
+        {"g", SDLK_g},          {"Ş", 0x15F},          {"İ", SDLK_i},      {"space", SDLK_SPACE},
+        {"Boşluk", SDLK_SPACE}, {"Sol Shift", SDLK_LSHIFT}, {"left shift", SDLK_LSHIFT},
+        {"Menü", SDLK_APPLICATION}, {"←", SDLK_LEFT},  {"Ç", 0xE7},        {"Ğ", 0x11F},
+        {"", SDLK_UNKNOWN},     {"Şimşek", SDLK_UNKNOWN}, {"Kod 4", SDLK_UNKNOWN}, {"Kod 9999", SDLK_UNKNOWN},
+        {"Kod x", SDLK_UNKNOWN}, {"\t", SDLK_UNKNOWN},
+    };
+    for (const auto& [ad, tus] : okunan) EXPECT_EQ(tus_adindan(ad), tus) << ad;
+}
+
+// A key SDL cannot tell from others, and ş named on a keyboard without it: refused.
+TEST(TusBaglari, KeysNoKeyboardGivesAreRefused) {
+    TusBaglari b;
+    EXPECT_FALSE(b.tus_ata(E("kilic"), SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_UNKNOWN)));
+    EXPECT_EQ(b.tus(E("kilic")), SDLK_j);
+    // The dummy video driver knows no keyboard: every key is taken to exist there.
+    EXPECT_TRUE(tus_uretilebilir(0x15F));
+}
+
+// With ş given to the sword, the title no longer offers it for the thrown shield.
+TEST(TusBaglari, TheThrownShieldLosesItsCedillaWhenAnotherActionTakesIt) {
+    TusBaglari b;
+    b.ekrana_yay();
+    EXPECT_STREQ(tus_adi(SDLK_s, "Ş veya S"), "Ş veya S");
+    b.tus_ata(E("kilic"), 0x15F);
+    b.ekrana_yay();
+    EXPECT_STREQ(tus_adi(SDLK_s, "Ş veya S"), "S");
+    EXPECT_STREQ(tus_adi(SDLK_j, "J"), "Ş");
+    TusBaglari().ekrana_yay();
+}

@@ -3,7 +3,7 @@
 // lead on through main, with a clock that never sleeps.
 #include <gtest/gtest.h>
 
-#include "app/ekranlar/oyun.h"
+#include "akis_destek.h"
 #include "destek/destek.h"
 #include "level/seviye.h"
 
@@ -33,7 +33,7 @@ TEST(Yol, FromAWonLevelOneToLevelTwoAsksTwoQuestionsAroundOneTransition) {
     TestOrtami t;
     KazanilmisSeviyeler k{{{1, SDLK_2}}, {}};
     tus_bas(SDLK_RETURN);
-    ana_dongu(t.ortam(), [&](int b, Ortam& o) { return k(b, o); });
+    akisi_calistir(t.ortam(), [&](int b, Ortam& o) { return k(b, o); });
     EXPECT_EQ(k.oynanan, (std::vector<int>{1, 2}));
     EXPECT_EQ(t.soru_sayisi, 2);
     EXPECT_EQ(t.saat.bekleme_ms, 2000);
@@ -43,7 +43,7 @@ TEST(Yol, WinningLevelFourThenKeyThreeAsksOneQuestionAndStartsLevelOne) {
     TestOrtami t;
     KazanilmisSeviyeler k{{{1, SDLK_2}, {2, SDLK_2}, {3, SDLK_2}, {4, SDLK_3}}, {}};
     tus_bas(SDLK_RETURN);
-    ana_dongu(t.ortam(), [&](int b, Ortam& o) { return k(b, o); });
+    akisi_calistir(t.ortam(), [&](int b, Ortam& o) { return k(b, o); });
     EXPECT_EQ(k.oynanan, (std::vector<int>{1, 2, 3, 4, 1}));
     // Three ends of level and three transitions before level 4, one more end after it.
     EXPECT_EQ(t.soru_sayisi, 7);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -81,6 +82,17 @@ private:
     std::unique_ptr<Ekran> ekran_;
     std::unique_ptr<Ortam> ortam_;
 };
+
+// Steps a screen (anything whose adim() gives an optional result) until it gives one. The
+// test queued its events first, so no step waits; a screen that never ends fails the test
+// instead of hanging it.
+template <class E>
+auto sonuna_kadar(E& ekran, int en_fazla = 100000) -> typename decltype(ekran.adim())::value_type {
+    for (int i = 0; i < en_fazla; ++i)
+        if (auto sonuc = ekran.adim()) return *sonuc;
+    ADD_FAILURE() << "the screen gave no result in " << en_fazla << " steps";
+    return {};
+}
 
 // A key event as the platform delivers one: pressed or released, the key, its scancode and
 // the modifiers held.

@@ -5,8 +5,9 @@
 # nothing; after a restart both are kept; A in the pause box opens it over the paused
 # level, and ESC brings back that same paused picture. Then from a controller alone (a
 # virtual one, preloaded): Y opens it, the sword is given the right shoulder, B goes
-# back, and in play the shoulder swings; Y in the pause box and B back again. The keys
-# that reached the game are read back from its own recordings.
+# back, and in play the shoulder swings; Y in the pause box and B back again. All of it on
+# a Turkish keyboard, where last a file written by hand binds ş and ı. The keys that
+# reached the game are read back from its own recordings.
 #
 #   bash tests/e2e/ayarlar.sh path/to/velkaran path/to/kayit_dokumu path/to/shim.so
 set -uo pipefail
@@ -57,6 +58,9 @@ baslat() {  # recording, then options
 }
 
 x_baslat 1920 1080 || basarisiz "X oturumu kurulamadı"
+# A Turkish keyboard throughout: xdotool finds each key by what it prints, and the last
+# part below needs the keys ş and ı.
+setxkbmap tr || basarisiz "Türkçe klavye düzeni kurulamadı"
 
 echo "== keyboard: title -> settings -> music +2, sword J -> G -> title -> play: G swings, J nothing"
 baslat "$D/bir.kayit"
@@ -172,5 +176,24 @@ grep -qx 'kilic=rightshoulder' "$AYAR" && grep -qx 'donus=x' "$AYAR" ||
     basarisiz "düğmeler kaydedilmedi (kilic=rightshoulder, donus=x)"
 tuslar_uyar "$D/uc.kayit" \
     "A Down Down Down Down Down Down Down Down Right Return Escape Return J P A Escape P Escape Escape"
+
+echo "== Turkish keys written by hand: kilic=Ş and hamle=ı play on ş and ı; ä, which this keyboard lacks, is refused in one line; the file stays as written"
+printf '[velkaran]\n# elle\n\n[tuslar]\nkilic=Ş\nhamle = ı\nlanet=ä\n' >"$AYAR"
+cp "$AYAR" "$D/elle.ini"
+baslat "$D/dort.kayit"
+tus Return
+bekle "bölüm 1" bolum
+tus scedilla
+sleep 0.3
+tus idotless
+sleep 0.3
+tus Escape
+bekle "başlık ekranı" baslik
+tus Escape
+oyun_bitisini_bekle "$SURE" || basarisiz "oyun bitmedi"
+[ "$(wc -l <"$D/hata")" = 1 ] && grep -q 'lanet=ä: bu klavyede böyle bir tuş yok' "$D/hata" ||
+    basarisiz "ä için tek satır beklendi"
+cmp -s "$AYAR" "$D/elle.ini" || basarisiz "elle yazılmış ayar dosyası değişti"
+tuslar_uyar "$D/dort.kayit" "Return J L Escape Escape"
 
 printf '\nayarlar: tamam\n'

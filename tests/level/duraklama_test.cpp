@@ -83,7 +83,6 @@ TEST_F(DuraklamaTest, EachWayOfPausingStopsEverythingUntilP) {
         EXPECT_EQ(t.muzik.duraklatma, duraklatma + 1);
         const std::string once = seviye_durumu(*s);
         const std::uint64_t once_resim = arena(*s);
-        const int tik = t.saat.tik;
 
         // Many paused frames, with presses that would start moves in play, arrows held,
         // and another focus loss: none of it moves anything.
@@ -97,7 +96,7 @@ TEST_F(DuraklamaTest, EachWayOfPausingStopsEverythingUntilP) {
         EXPECT_TRUE(s->duraklatildi()) << "only P resumes";
         EXPECT_EQ(seviye_durumu(*s), once);
         EXPECT_EQ(arena(*s), once_resim);
-        EXPECT_EQ(t.saat.tik, tik) << "a paused frame waits on events, not on the clock";
+        EXPECT_EQ(s->adim_arasi().tur, AdimArasi::olay) << "a paused frame waits on events, not on the clock";
         EXPECT_EQ(t.muzik.duraklatma, duraklatma + 1);
         EXPECT_EQ(t.muzik.devam, devam);
 

@@ -56,6 +56,16 @@ private:
     std::thread is_;
 };
 
+// A round driven as the desktop drives it: each step after the wait it asks for.
+bool soruyu_sor(Ortam& ortam) {
+    ::SoruEkrani ekran(ortam);
+    for (;;) {
+        const AdimArasi ara = ekran.adim_arasi();
+        if (ara.tur == AdimArasi::olay) ortam.girdi.olay_bekle(ara.ms);
+        if (const auto sonuc = ekran.adim()) return *sonuc;
+    }
+}
+
 Soru soru(const std::string& metin, const char* dogru) {
     return Soru{metin, {"A) bir", "B) iki", "C) üç", "D) dört"}, dogru};
 }
@@ -222,7 +232,7 @@ public:
     IsaretliGirdi(TestOrtami& to, std::vector<Adim> adimlar) : to_(to), adimlar_(std::move(adimlar)) {}
 
     void topla(std::vector<SDL_Event>& parti) override { ver(parti); }
-    void bekle(std::vector<SDL_Event>& parti, int) override { ver(parti); }
+    void bekle(std::vector<SDL_Event>& parti) override { ver(parti); }
 
     // The batches after which the picture was drawn again.
     std::vector<int> cizilenler;

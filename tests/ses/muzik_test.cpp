@@ -2,11 +2,9 @@
 // layer coming in and going out without a click.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include <algorithm>
 #include <array>
@@ -51,49 +49,6 @@ TEST(Muzik, BarLinesAreCountedFromThePiecesOwnStart) {
             calinan += dilim;
             EXPECT_EQ(m.olcuye_kalan(), (olcu - calinan % olcu) % olcu) << "after " << calinan;
         }
-    }
-}
-
-// Made ahead by another thread or on the spot, a piece is the same samples, its bar lines
-// where they were and its boss's layer let in as it is asked for. The ring is filled in
-// every pattern: not at all, partly, to the brim, while slices are taken across its seam;
-// then from a thread that fills it while the slices are being taken.
-TEST(Muzik, MadeAheadOrOnTheSpotThePieceIsTheSame) {
-    const long dilimler[] = {1, 512, 7000, 300, 4096, 33000, 511, 20000};
-    const int doldurma[] = {0, 1, 100, 3, 0, 2, 100, 1};  // ileri_hazirla calls before each slice
-    for (Parca p : {Parca::seviye_1, Parca::buyucu}) {
-        const Beste& b = beste(p);
-        SCOPED_TRACE(b.ad);
-        MuzikSentezi yerinde(b), onceden(b);
-        for (int tur = 0; tur < 3; ++tur) {
-            for (std::size_t i = 0; i < std::size(dilimler); ++i) {
-                // The layer comes in and goes out now and then, between slices.
-                const bool katman = (i + tur) % 3 == 1;
-                yerinde.boss_katmani(katman);
-                onceden.boss_katmani(katman);
-                for (int k = 0; k < doldurma[i]; ++k) onceden.ileri_hazirla();
-                ASSERT_EQ(cal(yerinde, dilimler[i]), cal(onceden, dilimler[i])) << "slice " << i << ", turn " << tur;
-                ASSERT_EQ(yerinde.olcuye_kalan(), onceden.olcuye_kalan());
-            }
-        }
-        // Filled up, the ring takes no more.
-        while (onceden.ileri_hazirla()) {
-        }
-        EXPECT_FALSE(onceden.ileri_hazirla());
-
-        // A thread of its own making ahead as fast as it can, slices taken meanwhile.
-        MuzikSentezi tek(b), iki(b);
-        tek.boss_katmani(true);
-        iki.boss_katmani(true);
-        std::atomic<bool> bitti{false};
-        std::thread hazirlayan([&] {
-            while (!bitti.load()) iki.ileri_hazirla();
-        });
-        bool ayni = true;
-        for (int i = 0; i < 400 && ayni; ++i) ayni = cal(tek, 512 + 97 * (i % 7)) == cal(iki, 512 + 97 * (i % 7));
-        bitti.store(true);
-        hazirlayan.join();
-        EXPECT_TRUE(ayni);
     }
 }
 

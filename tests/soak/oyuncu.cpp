@@ -76,7 +76,7 @@ void UretilmisOyuncu::topla(std::vector<SDL_Event>& p) {
     parti_kapat(p, bas);
 }
 
-void UretilmisOyuncu::bekle(std::vector<SDL_Event>& p, int) {
+void UretilmisOyuncu::bekle(std::vector<SDL_Event>& p) {
     const std::size_t bas = p.size();
     parti_ac(p);
     if (soruda_)

@@ -29,7 +29,7 @@ public:
     UretilmisOyuncu(std::uint32_t tohum, long butce);
 
     void topla(std::vector<SDL_Event>& parti) override;
-    void bekle(std::vector<SDL_Event>& parti, int ms) override;
+    void bekle(std::vector<SDL_Event>& parti) override;
 
     // What is on screen, told by the soak's wrappers of the level and the quiz.
     void seviye_basladi(const Seviye* s);

@@ -24,7 +24,7 @@
 
 #include "app/ayarlar/ayarlar.h"
 #include "app/girdi/kayit.h"
-#include "app/ekranlar/oyun.h"
+#include "app/ekranlar/akis.h"
 #include "app/ses/ses_calar.h"
 #include "app/ses/ses_denetimi.h"
 #include "denetim.h"
@@ -51,11 +51,12 @@ public:
         ic_.topla(p);
         bak(p, bas);
     }
-    void bekle(std::vector<SDL_Event>& p, int ms) override {
+    void bekle(std::vector<SDL_Event>& p) override {
         const std::size_t bas = p.size();
-        ic_.bekle(p, ms);
+        ic_.bekle(p);
         bak(p, bas);
     }
+    bool olay_bekle(int ms) override { return ic_.olay_bekle(ms); }
     bool z = false, p = false;
     long parti = 0;
 
@@ -76,7 +77,7 @@ private:
 // The replay's real queue: nobody at the keyboard.
 struct BosGirdi final : Girdi {
     void topla(std::vector<SDL_Event>&) override {}
-    void bekle(std::vector<SDL_Event>&, int) override {}
+    void bekle(std::vector<SDL_Event>&) override {}
 };
 
 // Resident memory, to see that a long run stays flat.
@@ -138,48 +139,65 @@ struct Calisma {
     Calisma(Yazilar& yazilar, std::uint32_t tohum)
         : muzik(tohum_turet(tohum, 0, 1)), yuzeyler(yazilar, tohum_turet(tohum, 0, 2)) {}
 
-    // ana_oyun with a look at every frame.
-    BolumSonucu oyna(int bolum, Ortam& ortam, ZGozcusu& gozcu, UretilmisOyuncu* oyuncu) {
-        Seviye s(bolum, ortam);
-        seviye = &s;
-        if (oyuncu) oyuncu->seviye_basladi(&s);
-        denetci.seviye_basladi(s);
-        for (;;) {
-            const std::optional<BolumSonucu> r = s.kare();
-            denetci.kare_sonu(s, r.has_value(), gozcu.z, gozcu.p);
-            if (ses.reddedilen() > 0) throw Ihlal("bir ses, bütün sesler doluyken duyulmadı");
-            if (r) {
-                if (oyuncu) oyuncu->seviye_bitti();
-                seviye = nullptr;
-                ++sonuclar.bolum_sonucu[sonuc_adi(*r)];
-                return *r;
-            }
-        }
-    }
+    Ortam ortam_kur(Girdi& girdi, std::function<void()> toggle, std::function<Tuslar()> tuslar);
 
-    // The quiz as the game asks it, counted; F11 must not reach the display meanwhile.
-    bool sor(Ortam& ortam, UretilmisOyuncu* oyuncu) {
-        const int once = URETILMIS_INDEX;
-        const long gecis = yuzeyler.gecis;
-        soruda = true;
-        if (oyuncu) oyuncu->soru(true);
-        const bool dogru = soruyu_sor(ortam);
-        if (oyuncu) oyuncu->soru(false);
-        soruda = false;
-        if (yuzeyler.gecis != gecis) throw Ihlal("soru ekranında F11 ekranı değiştirdi");
-        const int n = static_cast<int>(URETILMIS_SORULAR.size());
-        ++sonuclar.soru_cagrisi;
-        sonuclar.gosterilen_soru += (URETILMIS_INDEX - once + n) % n;
-        ++(dogru ? sonuclar.dogru_biten : sonuclar.cevapsiz_biten);
-        return dogru;
-    }
-
-    Ortam ortam_kur(Girdi& girdi, std::function<void()> toggle, std::function<Tuslar()> tuslar) {
-        Ortam o{yuzeyler.ekran(), saat, muzik, girdi, "/soak/yok.mp3", std::move(toggle), std::move(tuslar), {}};
-        o.ses = &ses;
-        return o;
-    }
 };
+
+Ortam Calisma::ortam_kur(Girdi& girdi, std::function<void()> toggle, std::function<Tuslar()> tuslar) {
+    Ortam o{yuzeyler.ekran(), saat, muzik, girdi, "/soak/yok.mp3", std::move(toggle), std::move(tuslar), {}};
+    o.ses = &ses;
+    return o;
+}
+
+// The game's own flow with a look at every level frame and every round of questions.
+class Bakici final : public AkisGozlemcisi {
+public:
+    Bakici(Calisma& c, ZGozcusu& gozcu, UretilmisOyuncu* oyuncu) : c_(c), gozcu_(gozcu), oyuncu_(oyuncu) {}
+
+    void seviye_basladi(Seviye& s) override {
+        c_.seviye = &s;
+        if (oyuncu_) oyuncu_->seviye_basladi(&s);
+        c_.denetci.seviye_basladi(s);
+    }
+    void seviye_karesi(Seviye& s, const std::optional<BolumSonucu>& r) override {
+        c_.denetci.kare_sonu(s, r.has_value(), gozcu_.z, gozcu_.p);
+        if (c_.ses.reddedilen() > 0) throw Ihlal("bir ses, bütün sesler doluyken duyulmadı");
+        if (!r) return;
+        if (oyuncu_) oyuncu_->seviye_bitti();
+        c_.seviye = nullptr;
+        ++c_.sonuclar.bolum_sonucu[sonuc_adi(*r)];
+    }
+    // The quiz as the game asks it, counted; F11 must not reach the display meanwhile.
+    void soru_basladi() override {
+        once_ = URETILMIS_INDEX;
+        gecis_ = c_.yuzeyler.gecis;
+        c_.soruda = true;
+        if (oyuncu_) oyuncu_->soru(true);
+    }
+    void soru_bitti(bool dogru) override {
+        if (oyuncu_) oyuncu_->soru(false);
+        c_.soruda = false;
+        if (c_.yuzeyler.gecis != gecis_) throw Ihlal("soru ekranında F11 ekranı değiştirdi");
+        const int n = static_cast<int>(URETILMIS_SORULAR.size());
+        ++c_.sonuclar.soru_cagrisi;
+        c_.sonuclar.gosterilen_soru += (URETILMIS_INDEX - once_ + n) % n;
+        ++(dogru ? c_.sonuclar.dogru_biten : c_.sonuclar.cevapsiz_biten);
+    }
+
+private:
+    Calisma& c_;
+    ZGozcusu& gozcu_;
+    UretilmisOyuncu* oyuncu_;
+    int once_ = 0;
+    long gecis_ = 0;
+};
+
+// One run of the program, from the title to a way out.
+void oturumu_oyna(Ortam& ortam, Bakici& bakici) {
+    OyunAkisi akis(ortam, nullptr, true);
+    akis.gozlemci = &bakici;
+    bekleyerek_calistir(akis);
+}
 
 // Where it happened: in the whole run, and in the session (which is what a replay plays).
 void hata_yaz(const char* ne, const std::string& mesaj, std::uint32_t tohum, const Calisma& c, long parti,
@@ -204,9 +222,9 @@ int tekrar_oynat(const std::string& dosya, Yazilar& yazilar) {
         toggle();
         c.yuzeyler.boyuta_getir(GENISLIK, YUKSEKLIK);
     }, oynatici.tuslar());
-    ortam.soru_sor = [&] { return c.sor(ortam, nullptr); };
+    Bakici bakici(c, gozcu, nullptr);
     try {
-        ana_dongu(ortam, [&](int bolum, Ortam& o) { return c.oyna(bolum, o, gozcu, nullptr); });
+        oturumu_oyna(ortam, bakici);
     } catch (const std::exception& h) {
         hata_yaz("tekrar", h.what(), kayit.baslik.rastgele_tohum, c, gozcu.parti, gozcu.parti);
         return 1;
@@ -319,8 +337,8 @@ int main(int argc, char** argv) {
                 toggle();
                 ses_tuslari.tam_ekran_degisti(tam_ekran);
             }, kaydedici->tuslari_sar([&] { return oyuncu.tuslar(); }));
-            ortam.soru_sor = [&] { return c.sor(ortam, &oyuncu); };
-            ana_dongu(ortam, [&](int bolum, Ortam& o) { return c.oyna(bolum, o, gozcu, &oyuncu); });
+            Bakici bakici(c, gozcu, &oyuncu);
+            oturumu_oyna(ortam, bakici);
             // Every session kept for `velkaran --replay` when asked: roads through the whole
             // game that two builds can be played along and compared frame by frame.
             if (const char* klasor = std::getenv("VELKARAN_SOAK_KAYITLARI"))

@@ -76,13 +76,31 @@ unzip -q "$ZIP" -d "$OYUN_KLASORU" || basarisiz "zip açılamadı"
 EXE="$(ls "$OYUN_KLASORU"/velkaran-*/velkaran.exe 2>/dev/null | head -n1)"
 [ -n "$EXE" ] || basarisiz "zip'te velkaran-*/velkaran.exe yok"
 KLASOR="$(dirname "$EXE")"
-for f in SDL2.dll SDL2_ttf.dll SDL2_mixer.dll FreeSansBold.ttf BENIOKU.txt assets \
+for f in velkaran.com FreeSansBold.ttf BENIOKU.txt assets \
          lisanslar/GPL-3.0.txt lisanslar/Velkaran.txt lisanslar/FreeFont.txt lisanslar/SDL2.txt \
          lisanslar/SDL2_ttf.txt lisanslar/SDL2_mixer.txt lisanslar/FreeType.txt lisanslar/dr_mp3.txt \
-         lisanslar/stb_vorbis.txt kaynak/velkaran-*-kaynak.tar.gz; do
+         lisanslar/stb_vorbis.txt lisanslar/mingw-w64.txt lisanslar/GCC.txt kaynak/velkaran-*-kaynak.tar.gz; do
     compgen -G "$KLASOR/$f" >/dev/null || basarisiz "zip'te $f yok"
 done
 echo "   $(basename "$KLASOR"): $(cd "$KLASOR" && ls | tr '\n' ' ')"
+# Every text as Notepad reads it on Windows 7 too: a byte-order mark, and CR LF at every line end.
+for f in "$KLASOR"/*.txt "$KLASOR"/lisanslar/*.txt; do
+    [ "$(head -c3 "$f" | od -An -tx1 | tr -d ' ')" = "efbbbf" ] || basarisiz "$(basename "$f"): UTF-8 BOM yok"
+    grep -qv $'\r$' "$f" && basarisiz "$(basename "$f"): CR LF ile bitmeyen satır var"
+done
+echo "   metinler BOM'lu ve CR LF"
+
+adim "DLL eksik olamaz: klasöründe başka hiçbir şey yokken velkaran.exe açılıyor"
+# The libraries are inside the exe: a player who copies it away, or whose unpacking lost a
+# file, still gets the game's own words (here its version; without its font, its box).
+YALNIZ="$WINEPREFIX/drive_c/yalniz"
+mkdir -p "$YALNIZ"
+cp "$EXE" "$YALNIZ/"
+wine "$YALNIZ/velkaran.exe" --version >"$D/out" 2>"$D/hata" </dev/null
+KOD=$?
+[ "$KOD" -eq 0 ] || basarisiz "yalnız velkaran.exe: çıkış kodu $KOD ($(head -c 300 "$D/hata"))"
+grep -q "^velkaran " "$D/out" || basarisiz "yalnız velkaran.exe --version yazmadı"
+echo "   $(tr -d '\r' <"$D/out")"
 
 adim "--version ve --help"
 # Console output of a GUI program reaches Wine's own stdout; Windows writes text with CR LF.
@@ -111,23 +129,65 @@ wine_calistir --yok
 [ "$KOD" -eq 2 ] || basarisiz "--yok: çıkış kodu $KOD, 2 beklendi"
 grep -qF "velkaran: bilinmeyen seçenek: --yok" "$D/hata" || basarisiz "--yok: hata satırı yok"
 
-adim "yazı tipi yoksa: Türkçe bir ileti kutusu, stderr'de tek satır, çıkış kodu 2"
+adim "komut isteminde: Türkçe harfler doğru, istem yazının ardından"
+# cmd on a terminal of its own (script gives it one): Wine's console then hands the
+# terminal what a Windows console would show (its spaces as moves of the cursor). "velkaran" without its extension is
+# velkaran.com, which waits for the game; the line echoed after it must come after the
+# whole usage. velkaran.exe itself, which cmd does not wait for, must still be readable.
+konsolda() {  # command line for cmd /c -> $D/konsol (the terminal's text, CR removed)
+    (cd "$KLASOR" && LANG=C.UTF-8 TERM=dumb timeout 60 script -qec "wine cmd /c \"$1\"" /dev/null </dev/null) \
+        | perl -pe 's/\e\[(\d*)C/" " x ($1||1)/ge; s/\e\[[0-9;?]*[a-zA-Z]//g; s/\r//g' >"$D/konsol"
+}
+konsolda "velkaran --help & echo ISTEM_GERI_GELDI"
+for parca in "Kullanım: velkaran" "Müzik: \"Oyun Oynarken Dinlenecek Müzikler" "ağ\|ı\|ş" ; do
+    grep -q -- "$parca" "$D/konsol" || basarisiz "konsolda \"$parca\" yok: $(head -c 600 "$D/konsol")"
+done
+grep -q "Ä±\|ÅŸ\|Ã¼\|├\|ÿ" "$D/konsol" && basarisiz "konsolda bozuk harfler: $(grep -m3 "Ä±\|ÅŸ\|Ã¼\|├" "$D/konsol")"
+son_yardim="$(grep -n "Soru ekranında A, B, X, Y" "$D/konsol" | tail -n1 | cut -d: -f1)"
+istem="$(grep -n "^ISTEM_GERI_GELDI" "$D/konsol" | tail -n1 | cut -d: -f1)"
+[ -n "$son_yardim" ] && [ -n "$istem" ] && [ "$istem" -gt "$son_yardim" ] ||
+    basarisiz "velkaran.com: istem yardımın ardından gelmedi (yardımın sonu satır ${son_yardim:-yok}, istem ${istem:-yok})"
+echo "   velkaran --help: $(grep -c . "$D/konsol") satır, Türkçe harfler doğru, istem ardından"
+konsolda "velkaran --yok & echo ISTEM_GERI_GELDI %ERRORLEVEL%"
+grep -q "velkaran: bilinmeyen seçenek: --yok" "$D/konsol" || basarisiz "velkaran.com --yok: hata satırı yok"
+konsolda "velkaran.exe --version"
+grep -q "^velkaran [0-9]" "$D/konsol" || basarisiz "velkaran.exe --version konsolda görünmedi: $(head -c 300 "$D/konsol")"
+konsolda "velkaran.exe --help"
+grep -q "Kullanım: velkaran" "$D/konsol" && grep -q "Müzik: \"Oyun Oynarken" "$D/konsol" ||
+    basarisiz "velkaran.exe --help konsolda okunmuyor: $(head -c 600 "$D/konsol")"
+echo "   velkaran.exe --help de okunuyor"
+
+# A start that cannot go on: the box carries the game's name as its title; Return closes it,
+# and only then the game ends, with this status and one line on stderr.
+kutu_bekle() {  # ne, status, stderr's beginning, options...
+    local ne="$1" kod="$2" bas="$3"; shift 3
+    wine "$EXE" "$@" >"$D/out" 2>"$D/hata" </dev/null &
+    OYUN_PID=$!
+    pencere_bekle "$SURE" || basarisiz "$ne: ileti kutusu açılmadı"
+    sleep 0.5
+    kill -0 "$OYUN_PID" 2>/dev/null || basarisiz "$ne: ileti kutusu kapatılmadan oyun bitti"
+    tus Return
+    oyun_bitisini_bekle "$SURE" || basarisiz "$ne: ileti kutusu Return ile kapanmadı"
+    [ "$OYUN_KODU" -eq "$kod" ] || basarisiz "$ne: çıkış kodu $OYUN_KODU, $kod beklendi"
+    [ "$(tr -d '\r' <"$D/hata" | wc -l)" -eq 1 ] && grep -q "^velkaran: $bas" "$D/hata" ||
+        basarisiz "$ne: stderr: $(cat "$D/hata")"
+    # The box's words are the line's: nothing of the system's English after them.
+    grep -qiE "no such|not found|couldn't|error|failed|invalid" "$D/hata" && basarisiz "$ne: İngilizce: $(cat "$D/hata")"
+    echo "   $ne: $(tr -d '\r' <"$D/hata" | cut -c1-110)…"
+}
+
+adim "yazı tipi yoksa ya da yarımsa, kayıt yoksa: Türkçe bir ileti kutusu, stderr'de tek satır"
 mv "$KLASOR/FreeSansBold.ttf" "$D/"
-# The box carries the game's name as its title; Return closes it, and only then the game ends.
-wine "$EXE" >"$D/out" 2>"$D/hata" </dev/null &
-OYUN_PID=$!
-pencere_bekle "$SURE" || basarisiz "yazı tipi yokken ileti kutusu açılmadı"
-sleep 0.5
-kill -0 "$OYUN_PID" 2>/dev/null || basarisiz "ileti kutusu kapatılmadan oyun bitti"
-tus Return
-oyun_bitisini_bekle "$SURE" || basarisiz "ileti kutusu Return ile kapanmadı"
-KOD=$OYUN_KODU
-mv "$D/FreeSansBold.ttf" "$KLASOR/"
-[ "$KOD" -eq 2 ] || basarisiz "yazı tipi yokken çıkış kodu $KOD, 2 beklendi"
+kutu_bekle "yazı tipi yok" 2 "FreeSansBold bulunamadı"
 grep -q "Tümünü ayıkla" "$D/hata" || basarisiz "yazı tipi yokken Windows'ta ne yapılacağı yazmıyor: $(cat "$D/hata")"
-[ "$(tr -d '\r' <"$D/hata" | wc -l)" -eq 1 ] && grep -q "^velkaran: FreeSansBold bulunamadı" "$D/hata" ||
-    basarisiz "yazı tipi yokken stderr: $(cat "$D/hata")"
-echo "   $(tr -d '\r' <"$D/hata" | cut -c1-100)…"
+# Cut in half, as a download that stopped leaves it: FreeType would open it and draw no text.
+head -c "$(( $(stat -c %s "$D/FreeSansBold.ttf") / 2 ))" "$D/FreeSansBold.ttf" >"$KLASOR/FreeSansBold.ttf"
+kutu_bekle "yazı tipi yarım" 2 "FreeSansBold kullanılamıyor"
+grep -q "yarım" "$D/hata" && grep -q "Tümünü ayıkla" "$D/hata" || basarisiz "yarım yazı tipi: $(cat "$D/hata")"
+mv "$D/FreeSansBold.ttf" "$KLASOR/"
+# A drive that is not there (Q: is not mapped in a fresh prefix).
+kutu_bekle "kayıt sürücüsü yok" 2 "Q:" --replay 'Q:\yok.kayit'
+grep -q "bulunamadı" "$D/hata" || basarisiz "sürücüsü olmayan kayıt: $(cat "$D/hata")"
 
 # From here on a damaged MP3 lies where players put theirs (its name has a "ü"): the
 # music is found, decoded and played into the null sound card, and none of it may show.
@@ -202,6 +262,25 @@ adim "ESC başlıkta: çıkış kodu 0, stderr boş"
 tus Escape
 temiz_bitti "$SURE" || basarisiz "Wine'da çıkış: $NEDEN"
 echo "   çıkış kodu 0"
+
+adim "ayar klasörü olmayan bir sürücüde: F6 tek satır söyler, oyun sürer"
+# APPDATA on a drive that is not there (a USB stick pulled out): the reason is the drive,
+# not a path "too long". Set through cmd, since Wine gives a program its own APPDATA.
+(cd "$KLASOR" && exec wine cmd /c 'set APPDATA=Q:\Ayarlar&& velkaran.exe') >"$D/oyun.log" 2>"$D/hata" </dev/null &
+OYUN_PID=$!
+pencere_bekle "$SURE" || basarisiz "APPDATA Q: iken pencere açılmadı"
+bekle "başlık ekranı" baslik_ekrani
+tus F6
+son=$(( $(simdi_ms) + SURE * 1000 ))
+until grep -q "sürücü yok" "$D/hata"; do
+    [ "$(simdi_ms)" -gt "$son" ] && basarisiz "APPDATA Q: iken F6: $(cat "$D/hata")"
+    sleep 0.1
+done
+tus Escape
+oyun_bitisini_bekle "$SURE" || basarisiz "APPDATA Q: iken ESC ile bitmedi"
+[ "$OYUN_KODU" -eq 0 ] || basarisiz "APPDATA Q: iken çıkış kodu $OYUN_KODU"
+grep -q "çok uzun" "$D/hata" && basarisiz "sürücü yokken \"yol çok uzun\" dendi"
+echo "   $(tr -d '\r' <"$D/hata" | head -n1)"
 
 adim "Linux'ta kaydedilen bir oyun Wine'da aynı sona oynatılıyor"
 KAYIT="$D/linux.kayit"

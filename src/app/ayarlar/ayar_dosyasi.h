@@ -19,10 +19,18 @@ struct DosyaIcerigi {
 // at most `sinir` + 1 bytes, so a FIFO, a device or a huge file costs nothing.
 DosyaIcerigi ayar_dosyasini_oku(const std::filesystem::path& dosya, std::size_t sinir);
 
+struct DosyaGuncellemesi {
+    std::string hata;      // why the file could not be replaced, in a few words; empty if it was
+    bool kilitli = false;  // another copy held the lock and we were asked not to wait: nothing done
+};
+
 // Makes the folder if needed and, holding the folder's lock against other copies of the
 // game, reads the file as it is now and hands it to `yeni_metin`. What that returns (if
 // anything) goes into a temporary file made for this write alone in the same folder,
 // reaches the disk, and takes the file's name in one rename. A file that cannot be read
-// is not replaced. Empty on success, else the reason in a few words.
-std::string ayar_dosyasini_guncelle(const std::filesystem::path& dosya, std::size_t sinir,
-                                    const std::function<std::optional<std::string>(const DosyaIcerigi&)>& yeni_metin);
+// is not replaced. Temporaries that a write killed half-way left in the folder are
+// removed first (under the lock, no other copy is writing one). `bekleme_yok`: a lock
+// held elsewhere is `kilitli` at once; otherwise it is waited on for a couple of seconds.
+DosyaGuncellemesi ayar_dosyasini_guncelle(
+    const std::filesystem::path& dosya, std::size_t sinir, bool bekleme_yok,
+    const std::function<std::optional<std::string>(const DosyaIcerigi&)>& yeni_metin);

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct Ayarlar {
     static constexpr int EN_FAZLA = 10;  // volumes go 0..10
@@ -29,6 +30,23 @@ struct Ayarlar {
 
 inline const char* const AYAR_DOSYASI = "ayarlar.ini";
 
+// One line of the file as the game would write it: its section, its key and its value.
+struct AyarSatiri {
+    std::string bolum, ad, deger;
+};
+// The lines `a` stands for, in the file's order: [velkaran]'s four, then each further
+// section's. A section of the file is a row of a table in ayarlar.cpp (how its lines are
+// read into Ayarlar and written out of it); a new one is a new row and a field here.
+std::vector<AyarSatiri> ayar_satirlari(const Ayarlar& a);
+
+// What a write asks of one (section, key): this value, or (none) no such line.
+struct AyarDegisikligi {
+    std::string bolum, ad;
+    std::optional<std::string> deger;
+};
+// The (section, key) pairs whose line differs between `onceki` and `simdi`.
+std::vector<AyarDegisikligi> ayar_farklari(const Ayarlar& onceki, const Ayarlar& simdi);
+
 // The file's text for `a`.
 std::string ayar_metni(const Ayarlar& a);
 // The settings in `metin`; nothing when it is not a settings file of ours (no [velkaran]
@@ -44,14 +62,18 @@ struct AyarCozumu {
 };
 AyarCozumu ayar_coz_ayrintili(const std::string& metin);
 
-// `eski` (the file as it is now) with every key that differs between `onceki` and `simdi`
-// set as in `simdi`, a key gone from a section taken out, and every other line (comments,
-// keys of other versions, BOM and line ends) as it was. A text that is not ours gives
-// ayar_metni(simdi).
+// `eski` (the file as it is now) with each of `degisiklikler` made and every other line
+// (comments, keys of other versions, a key's own spelling, BOM and line ends) as it was,
+// byte for byte. A changed line keeps its spaces around `=`; a section left with no line
+// at all goes, heading included. A text that is not ours gives ayar_metni of the changes
+// made to the defaults.
+std::string ayar_birlestir(const std::string& eski, const std::vector<AyarDegisikligi>& degisiklikler);
+// The same for every key that differs between `onceki` and `simdi`.
 std::string ayar_birlestir(const std::string& eski, const Ayarlar& onceki, const Ayarlar& simdi);
 
-// The most a settings file of ours can be; anything larger is not read.
-inline constexpr std::size_t AYAR_SINIRI = 4096;
+// The most a settings file of ours can be; anything larger is not read, and a change that
+// would make ours larger is not written. Generous: the player's comments are welcome.
+inline constexpr std::size_t AYAR_SINIRI = 64 * 1024;
 
 struct AyarOkuma {
     Ayarlar ayarlar;
@@ -61,11 +83,25 @@ struct AyarOkuma {
 };
 AyarOkuma ayarlari_oku(const std::filesystem::path& dosya);
 
+// How a write went.
+struct AyarYazimi {
+    // One line saying why it failed (the old file then stays as it was); empty on success.
+    std::string hata;
+    // Another copy of the game held the file: nothing was done, and trying again later may
+    // work. Only when asked not to wait.
+    bool kilitli = false;
+    bool tamam() const { return hata.empty() && !kilitli; }
+};
+
+// Makes `degisiklikler` in `dosya`, and nothing else, so that two copies never undo each
+// other's keys: the file is read again under a lock, merged, and replaced through a
+// temporary file of its own and a rename. The folder is made if needed. An empty `dosya`
+// means there is nowhere to keep settings. `bekleme_yok`: a lock held elsewhere is
+// `kilitli` at once, rather than waited on for up to two seconds.
+AyarYazimi ayarlari_degistir(const std::filesystem::path& dosya, const std::vector<AyarDegisikligi>& degisiklikler,
+                             bool bekleme_yok = false);
 // Changes in `dosya` what this copy of the game changed since it last knew the file as
-// `onceki`, and nothing else, so that two copies never undo each other's keys: the file is
-// read again under a lock, merged, and replaced through a temporary file of its own and a
-// rename. The folder is made if needed. Empty on success, else one line saying why (the
-// old file then stays as it was). An empty `dosya` means there is nowhere to keep settings.
+// `onceki`. Empty on success, else one line saying why.
 std::string ayarlari_yaz(const std::filesystem::path& dosya, const Ayarlar& onceki, const Ayarlar& simdi);
 // The same with `onceki` as the file is now: the file ends up holding `a`.
 std::string ayarlari_yaz(const std::filesystem::path& dosya, const Ayarlar& a);

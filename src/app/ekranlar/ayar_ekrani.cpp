@@ -54,26 +54,24 @@ std::size_t AyarEkrani::satir_sayisi() { return geri_satiri() + 1; }
 void baglari_uygula(AyarBaglami& b) {
     b.baglar.ekrana_yay();
     if (b.kumanda) b.baglar.kumandaya_yay(*b.kumanda);
-    b.ses.baglar_degisti(b.baglar.tus_satirlari(), b.baglar.dugme_satirlari());
+    b.ses.baglar_degisti(b.baglar.tus_satirlari(b.ses.ayarlar().tuslar),
+                         b.baglar.dugme_satirlari(b.ses.ayarlar().dugmeler));
 }
 
-bool ayar_ekrani(Ortam& ortam, AyarBaglami& b) {
-    AyarEkrani ekran(ortam, b);
-    return ekran.calistir();
-}
-
-bool AyarEkrani::calistir() {
+void AyarEkrani::ac() {
     gorunur_tut();
     ciz();
-    for (;;) {
-        ortam_.sahne = Sahne::ayarlar;
-        std::vector<SDL_Event> grup;
-        ortam_.girdi.bekle(grup, BEKLEME_MS);
-        if (auto sonuc = olaylar(grup)) {
-            if (b_.kumanda) b_.kumanda->yakala(false);
-            return *sonuc;
-        }
-    }
+}
+
+AdimArasi AyarEkrani::adim_arasi() const { return {AdimArasi::olay, BEKLEME_MS}; }
+
+std::optional<bool> AyarEkrani::adim() {
+    ortam_.sahne = Sahne::ayarlar;
+    grup_.clear();
+    ortam_.girdi.bekle(grup_);
+    const auto sonuc = olaylar(grup_);
+    if (sonuc && b_.kumanda) b_.kumanda->yakala(false);
+    return sonuc;
 }
 
 std::optional<bool> AyarEkrani::olaylar(const std::vector<SDL_Event>& grup) {
@@ -208,13 +206,14 @@ void AyarEkrani::sec() {
     }
     if (secili_ == varsayilan_satiri()) {
         b_.baglar.varsayilana_don();
-        baglari_uygula(b_);
-        const Ayarlar varsayilan;
-        while (b_.ses.ayarlar().muzik != varsayilan.muzik)
-            b_.ses.tus_gibi(b_.ses.ayarlar().muzik < varsayilan.muzik ? TUS_MUZIK_ARTIR : TUS_MUZIK_AZALT);
-        while (b_.ses.ayarlar().efekt != varsayilan.efekt)
-            b_.ses.tus_gibi(b_.ses.ayarlar().efekt < varsayilan.efekt ? TUS_EFEKT_ARTIR : TUS_EFEKT_AZALT);
-        if (b_.ses.sessiz()) b_.ses.tus_gibi(TUS_SESSIZ);
+        b_.baglar.ekrana_yay();
+        if (b_.kumanda) b_.baglar.kumandaya_yay(*b_.kumanda);
+        // Every action's line goes, whatever another copy wrote there since: one write.
+        std::vector<std::pair<std::string, std::string>> zorla;
+        for (const Eylem& e : EYLEMLER)
+            for (const char* bolum : {"tuslar", "dugmeler"}) zorla.emplace_back(bolum, e.ad);
+        b_.ses.varsayilana_don(TusBaglari::eylemsiz(b_.ses.ayarlar().tuslar),
+                               TusBaglari::eylemsiz(b_.ses.ayarlar().dugmeler), zorla);
         mesaj_ver("Ses, tuşlar ve düğmeler varsayılana döndü");
     }
 }

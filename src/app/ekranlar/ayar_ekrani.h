@@ -31,8 +31,12 @@ class AyarEkrani {
 public:
     AyarEkrani(Ortam& ortam, AyarBaglami& b) : ortam_(ortam), b_(b) {}
 
-    // Until ESC or "Geri": true; false when the window was closed.
-    bool calistir();
+    // The screen opens: drawn at once.
+    void ac();
+    // One step: its batch, taken after the loop waited (adim_arasi). Left with ESC or "Geri":
+    // true; false when the window was closed; nothing to stay.
+    std::optional<bool> adim();
+    AdimArasi adim_arasi() const;
     // One batch: true to leave, false to end, nothing to stay.
     std::optional<bool> olaylar(const std::vector<SDL_Event>& grup);
     void ciz();
@@ -62,7 +66,5 @@ private:
     Bekleme bekleme_ = Bekleme::yok;
     std::string mesaj_;
     Uint32 mesaj_son_ = 0;
+    std::vector<SDL_Event> grup_;
 };
-
-// The screen's loop, for Ortam::ayarlar.
-bool ayar_ekrani(Ortam& ortam, AyarBaglami& b);

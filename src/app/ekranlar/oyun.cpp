@@ -83,12 +83,6 @@ Gecis gecis_metni(int bolum) {
     }
 }
 
-// Blocks until at least one event is there, then takes everything that is waiting.
-std::vector<SDL_Event> olay_grubu_bekle(Girdi& girdi) {
-    std::vector<SDL_Event> grup;
-    girdi.bekle(grup, BEKLEME_MS);
-    return grup;
-}
 }  // namespace
 
 void baslik_ciz(Ekran& e) {
@@ -108,88 +102,81 @@ void baslik_ciz(Ekran& e) {
     e.yazi(BASLIK_AYAR_IPUCU, KONTROL_BOYUT, SIYAH, GENISLIK - AYAR_IPUCU_PAYI - ipucu.g, AYAR_IPUCU_Y);
 }
 
-std::optional<bool> baslik_olaylari(Ortam& ortam, const std::vector<SDL_Event>& grup) {
-    bool basla = false;
-    for (const SDL_Event& e : grup) {
+BaslikEkrani::BaslikEkrani(Ortam& ortam) : ortam_(ortam) {
+    baslik_ciz(ortam_.ekran);
+    ortam_.ekran.goster();
+    ortam_.sahne = Sahne::baslik;
+    try {
+        ortam_.muzik.baslik_cal();
+    } catch (...) {
+    }
+}
+
+AdimArasi BaslikEkrani::adim_arasi() const { return {AdimArasi::olay, BEKLEME_MS}; }
+
+std::optional<bool> BaslikEkrani::adim() {
+    grup_.clear();
+    ortam_.girdi.bekle(grup_);
+    siradaki_ = 0;
+    basla_ = false;
+    return surdur();
+}
+
+std::optional<bool> BaslikEkrani::olaylar(const std::vector<SDL_Event>& grup) {
+    grup_ = grup;
+    siradaki_ = 0;
+    basla_ = false;
+    return surdur();
+}
+
+std::optional<bool> BaslikEkrani::ayarlardan_donus(bool acik) {
+    ayarlarda_ = false;
+    if (!acik) return false;
+    ortam_.sahne = Sahne::baslik;
+    baslik_ciz(ortam_.ekran);
+    ortam_.ekran.goster();
+    return surdur();
+}
+
+std::optional<bool> BaslikEkrani::surdur() {
+    while (siradaki_ < grup_.size()) {
+        const SDL_Event& e = grup_[siradaki_++];
         if (e.type == SDL_QUIT) return false;
         // A window uncovered or restored shows the same title again rather than black.
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            baslik_ciz(ortam.ekran);
-            ortam.ekran.goster();
+            baslik_ciz(ortam_.ekran);
+            ortam_.ekran.goster();
             continue;
         }
         if (e.type != SDL_KEYDOWN) continue;
         switch (e.key.keysym.sym) {
-            case SDLK_RETURN: basla = true; break;  // the keypad's Enter is another key
+            case SDLK_RETURN: basla_ = true; break;  // the keypad's Enter is another key
             case SDLK_ESCAPE: return false;
             case SDLK_a:
-                if (!ortam.ayarlar) break;
-                if (!ortam.ayarlar()) return false;
-                ortam.sahne = Sahne::baslik;
-                baslik_ciz(ortam.ekran);
-                ortam.ekran.goster();
-                break;
+                if (!ortam_.ayarlar) break;
+                // The rest of the batch waits for the settings to be left.
+                ortam_.ayarlar();
+                ayarlarda_ = true;
+                return std::nullopt;
             case SDLK_F11:
-                ortam.tam_ekran_toggle();
-                baslik_ciz(ortam.ekran);
-                ortam.ekran.goster();
+                ortam_.tam_ekran_toggle();
+                baslik_ciz(ortam_.ekran);
+                ortam_.ekran.goster();
                 break;
             default: break;
         }
     }
     // Return ends the wait only once the rest of its batch has been handled.
-    if (basla) {
-        ses_cal(ortam, Ses::baslik_giris);
+    if (basla_) {
+        ses_cal(ortam_, Ses::baslik_giris);
         return true;
     }
     return std::nullopt;
 }
 
-bool baslik_bekle(Ortam& ortam) {
-    ortam.sahne = Sahne::baslik;
-    try {
-        ortam.muzik.baslik_cal();
-    } catch (...) {
-    }
-    for (;;)
-        if (auto karar = baslik_olaylari(ortam, olay_grubu_bekle(ortam.girdi))) return *karar;
-}
-
-void gecis_ekrani(Ortam& ortam, int bolum) {
+void gecis_ciz(Ekran& e, int bolum) {
     const Gecis g = gecis_metni(bolum);
-    Ekran& e = ortam.ekran;
     e.doldur(SIYAH);
     e.yazi_yatay_ortala(g.baslik, 84, g.renk, taban_bol(YUKSEKLIK, 2) - 50);
     e.yazi_yatay_ortala(g.alt, 48, BEYAZ, taban_bol(YUKSEKLIK, 2) + 40);
-    e.goster();
-    ortam.saat.bekle_ms(2000);
-}
-
-void ana_dongu(Ortam& ortam, const SeviyeOynatici& oyna) {
-    for (;;) {
-        baslik_ciz(ortam.ekran);
-        ortam.ekran.goster();
-        if (!baslik_bekle(ortam)) return;
-
-        int mevcut_bolum = 1;
-        BolumSonucu sonuc = oyna(1, ortam);
-        for (;;) {
-            if (sonuc == BolumSonucu::en_basa_don) {
-                mevcut_bolum = 1;
-                sonuc = oyna(1, ortam);
-            } else if (sonuc == BolumSonucu::yeniden) {
-                sonuc = oyna(mevcut_bolum, ortam);
-            } else if (sonuc == BolumSonucu::bolum2 || sonuc == BolumSonucu::bolum3 || sonuc == BolumSonucu::bolum4) {
-                const int sonraki = sonuc == BolumSonucu::bolum2 ? 2 : sonuc == BolumSonucu::bolum3 ? 3 : 4;
-                gecis_ekrani(ortam, sonraki);
-                if (ortam.soru_sor) ortam.soru_sor();  // however it ends, the level starts
-                mevcut_bolum = sonraki;
-                sonuc = oyna(sonraki, ortam);
-            } else {
-                break;
-            }
-        }
-        if (sonuc == BolumSonucu::cikis) return;
-        // "menu" or a level left by ESC or closing the window: back to the title.
-    }
 }

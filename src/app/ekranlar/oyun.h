@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The title screen, the transition screens and the progression from level to level.
+// The title screen and the transition screens between levels.
 #pragma once
 
 #include <SDL.h>
@@ -15,18 +15,34 @@ inline constexpr const char* BASLIK_AYAR_IPUCU = "A : Ayarlar";
 // The title with its controls list, the keys named as they are now bound.
 void baslik_ciz(Ekran& ekran);
 
-// Waits on the title screen (A opens the settings over it). True: Return was pressed (level 1 starts once the rest of
-// its batch is handled). False: ESC or a close request — the program ends.
-bool baslik_bekle(Ortam& ortam);
-// One batch of events on the title screen: true to start, false to end, nothing to wait on.
-std::optional<bool> baslik_olaylari(Ortam& ortam, const std::vector<SDL_Event>& grup);
+// The title screen: waits for keys; A opens the settings over it.
+class BaslikEkrani {
+public:
+    // Drawn and shown at once, with the title's music.
+    explicit BaslikEkrani(Ortam& ortam);
+    // One step: the batch the loop waited for. True: Return was pressed (level 1 starts
+    // once the rest of its batch is handled). False: ESC or a close request, the program
+    // ends. Nothing: wait on.
+    std::optional<bool> adim();
+    // The same for a batch handed in.
+    std::optional<bool> olaylar(const std::vector<SDL_Event>& grup);
+    AdimArasi adim_arasi() const;
+    // A asked for the settings and the batch stopped there; once they are left (`acik`
+    // false: the window was closed there) the title is drawn again and the batch goes on.
+    bool ayarlarda() const { return ayarlarda_; }
+    std::optional<bool> ayarlardan_donus(bool acik);
+
+private:
+    std::optional<bool> surdur();
+
+    Ortam& ortam_;
+    std::vector<SDL_Event> grup_;
+    std::size_t siradaki_ = 0;
+    bool basla_ = false;
+    bool ayarlarda_ = false;
+};
 
 // The black screen before level `bolum` (2 to 4), shown for two seconds; events that
 // arrive meanwhile stay queued for the question that follows.
-void gecis_ekrani(Ortam& ortam, int bolum);
-
-using SeviyeOynatici = std::function<BolumSonucu(int bolum, Ortam& ortam)>;
-
-// The title loop and the progression over level results; returns when the program ends.
-// `oyna` plays one level (ana_oyun; tests pass a script).
-void ana_dongu(Ortam& ortam, const SeviyeOynatici& oyna);
+void gecis_ciz(Ekran& ekran, int bolum);
+inline constexpr int GECIS_MS = 2000;

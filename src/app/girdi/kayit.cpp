@@ -70,9 +70,9 @@ void Kaydedici::topla(std::vector<SDL_Event>& parti) {
     parti_bitti();
 }
 
-void Kaydedici::bekle(std::vector<SDL_Event>& parti, int ms) {
+void Kaydedici::bekle(std::vector<SDL_Event>& parti) {
     const std::size_t bas = parti.size();
-    ic_.bekle(parti, ms);
+    ic_.bekle(parti);
     parti_ekle(parti, bas);
     parti_bitti();
 }
@@ -207,7 +207,6 @@ void Oynatici::topla(std::vector<SDL_Event>& parti) {
     parti.push_back(kapatma_olayi());
 }
 
-void Oynatici::bekle(std::vector<SDL_Event>& parti, int) { topla(parti); }
 
 std::function<Tuslar()> Oynatici::tuslar() {
     return [this] {

@@ -128,13 +128,15 @@ private:
 };
 
 // Records what `ic` hands to the game. Every topla and bekle call is one batch, an
-// empty one included, so batch N of the replay is the answer to call N.
+// empty one included, so batch N of the replay is the answer to call N. The waits between
+// them are not the game's input and leave nothing.
 class Kaydedici final : public Girdi {
 public:
     Kaydedici(Girdi& ic, const KayitBasligi& baslik);
 
     void topla(std::vector<SDL_Event>& parti) override;
-    void bekle(std::vector<SDL_Event>& parti, int ms) override;
+    void bekle(std::vector<SDL_Event>& parti) override;
+    bool olay_bekle(int ms) override { return ic_.olay_bekle(ms); }
 
     // The held arrows and the full-screen switch, recorded on their way to the game.
     std::function<Tuslar()> tuslari_sar(std::function<Tuslar()> ic);
@@ -165,7 +167,7 @@ private:
     std::uint32_t yazilan_bos_ = 0;   // of the item after them, empty batches already handed over
 };
 
-// Plays a recording back: call N gets batch N at once, without waiting; held arrows and
+// Plays a recording back: call N gets batch N at once (a wait for it is over at once); held arrows and
 // full-screen sizes come from the recording. The real queue is still read, for ESC and
 // the window's close only: after either, and once the recording has run out, every
 // batch is a close request, which ends the program from any screen.
@@ -174,7 +176,7 @@ public:
     Oynatici(Kayit kayit, Girdi& gercek);
 
     void topla(std::vector<SDL_Event>& parti) override;
-    void bekle(std::vector<SDL_Event>& parti, int ms) override;
+    void bekle(std::vector<SDL_Event>& parti) override { topla(parti); }
 
     std::function<Tuslar()> tuslar();
     // Runs the real switch (the window follows as it can), then puts the recorded size

@@ -198,7 +198,30 @@ struct DosyaKapat {
 };
 using Dosya = std::unique_ptr<std::FILE, DosyaKapat>;
 
-std::string hata_metni() { return std::strerror(errno); }
+// The system's own words (strerror, the standard library's messages) are English, and on
+// Windows they end a Turkish message box: the reason is said here in the player's words.
+std::string hata_nedeni(int e) {
+    switch (e) {
+        case ENOENT: return "dosya ya da klasör bulunamadı";
+        case EACCES:
+        case EPERM: return "izin yok";
+        case EISDIR: return "bir klasör, dosya değil";
+        case ENOTDIR: return "yolda klasör yerine bir dosya var";
+        case ENOSPC: return "disk dolu";
+        case EROFS: return "disk yazmaya kapalı";
+        case ENAMETOOLONG: return "yol çok uzun";
+        case EINVAL: return "geçersiz dosya adı";
+        case EMFILE:
+        case ENFILE: return "açık dosya sınırı doldu";
+        case EBUSY: return "dosya başka bir programda açık";
+        case EIO: return "disk okunamadı ya da yazılamadı";
+        case ELOOP: return "yol kendi içine dönen bağlantılardan oluşuyor";
+        case EFBIG: return "dosya çok büyük";
+        default: return "sistem hatası " + std::to_string(e);
+    }
+}
+
+std::string hata_metni() { return hata_nedeni(errno); }
 
 }  // namespace
 
@@ -359,7 +382,10 @@ Kayit kayit_oku(const std::string& yol) {
         std::error_code hata;
         const std::filesystem::file_status durum = std::filesystem::status(dosya_yolu, hata);
         if (hata && durum.type() != std::filesystem::file_type::not_found)
-            throw KayitHatasi(yol + ": kayıt dosyası açılamadı (" + hata.message() + ")");
+            throw KayitHatasi(yol + ": kayıt dosyası açılamadı (" +
+                              (hata.category() == std::generic_category() ? hata_nedeni(hata.value())
+                                                                         : "sistem hatası " + std::to_string(hata.value())) +
+                              ")");
         if (std::filesystem::exists(durum) && !std::filesystem::is_regular_file(durum))
             throw KayitHatasi(yol + ": kayıt dosyası düzenli bir dosya değil");
         Dosya f(dosya_ac(yol, "rb"));

@@ -73,9 +73,9 @@ void KumandaGirdi::topla(std::vector<SDL_Event>& parti) {
     sag_cubuklari_coz(parti);
 }
 
-void KumandaGirdi::bekle(std::vector<SDL_Event>& parti, int ms) {
+void KumandaGirdi::bekle(std::vector<SDL_Event>& parti) {
     ham_.clear();
-    ic_.bekle(ham_, ms);
+    ic_.bekle(ham_);
     for (const SDL_Event& e : ham_) olay_cevir(e, parti);
     sag_cubuklari_coz(parti);
 }

@@ -56,7 +56,8 @@ public:
     void sahne_bagla(const Sahne& sahne) { sahne_ = &sahne; }
 
     void topla(std::vector<SDL_Event>& parti) override;
-    void bekle(std::vector<SDL_Event>& parti, int ms) override;
+    void bekle(std::vector<SDL_Event>& parti) override;
+    bool olay_bekle(int ms) override { return ic_.olay_bekle(ms); }
 
     // One event from the platform, appended to `parti` as the game should see it:
     // controller events as the key events they stand for (or nothing), anything else as

@@ -21,18 +21,23 @@ void DurdurmaGirdisi::topla(std::vector<SDL_Event>& parti) {
     if (durdurma_istendi()) kapat(parti);
 }
 
-void DurdurmaGirdisi::bekle(std::vector<SDL_Event>& parti, int ms) {
-    const std::size_t bas = parti.size();
+// A request that came while the screen waited is the whole batch.
+void DurdurmaGirdisi::bekle(std::vector<SDL_Event>& parti) {
+    if (durdurma_istendi()) {
+        kapat(parti);
+        return;
+    }
+    ic_.bekle(parti);
+    if (durdurma_istendi()) kapat(parti);
+}
+
+bool DurdurmaGirdisi::olay_bekle(int ms) {
     const Uint32 son = SDL_GetTicks() + static_cast<Uint32>(std::max(ms, 0));
     for (;;) {
-        if (durdurma_istendi()) {
-            kapat(parti);
-            return;
-        }
+        if (durdurma_istendi()) return true;
         const Uint32 simdi = SDL_GetTicks();
         const int kalan = SDL_TICKS_PASSED(simdi, son) ? 0 : static_cast<int>(son - simdi);
-        ic_.bekle(parti, std::min(kalan, DILIM_MS));
-        if (parti.size() > bas || kalan <= DILIM_MS) break;
+        if (ic_.olay_bekle(std::min(kalan, DILIM_MS))) return true;
+        if (kalan <= DILIM_MS) return durdurma_istendi();
     }
-    if (durdurma_istendi()) kapat(parti);
 }

@@ -20,7 +20,8 @@ class DurdurmaGirdisi final : public Girdi {
 public:
     explicit DurdurmaGirdisi(Girdi& ic) : ic_(ic) {}
     void topla(std::vector<SDL_Event>& parti) override;
-    void bekle(std::vector<SDL_Event>& parti, int ms) override;
+    void bekle(std::vector<SDL_Event>& parti) override;
+    bool olay_bekle(int ms) override;
 
 private:
     Girdi& ic_;

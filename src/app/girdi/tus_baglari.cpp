@@ -2,6 +2,7 @@
 #include "app/girdi/tus_baglari.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "app/ses/ses_denetimi.h"
 
@@ -13,6 +14,7 @@ KumandaGirisi D(SDL_GameControllerButton b) { return {KumandaGirisi::dugme, b, 0
 KumandaGirisi T(SDL_GameControllerAxis a) { return {KumandaGirisi::eksen, a, +1}; }
 constexpr std::nullopt_t YOK = std::nullopt;
 
+bool ayni(SDL_Keycode a, SDL_Keycode b) { return a == b; }
 bool ayni(const KumandaGirisi& a, const KumandaGirisi& b) { return a.tur == b.tur && a.no == b.no && a.yon == b.yon; }
 bool ayni(const std::optional<KumandaGirisi>& a, const std::optional<KumandaGirisi>& b) {
     return a.has_value() == b.has_value() && (!a || ayni(*a, *b));
@@ -58,7 +60,9 @@ std::optional<std::size_t> eylem_bul(const std::string& ad) {
 
 bool ayrilmis_tus(SDL_Keycode tus) {
     return tus == SDLK_ESCAPE || tus == SDLK_F11 || tus == TUS_MUZIK_AZALT || tus == TUS_MUZIK_ARTIR ||
-           tus == TUS_EFEKT_AZALT || tus == TUS_EFEKT_ARTIR || tus == TUS_SESSIZ || tus == SDLK_UNKNOWN;
+           tus == TUS_EFEKT_AZALT || tus == TUS_EFEKT_ARTIR || tus == TUS_SESSIZ || tus == SDLK_UNKNOWN ||
+           // the code of every key SDL cannot tell apart: binding one would bind them all
+           tus == SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_UNKNOWN);
 }
 
 namespace {
@@ -119,16 +123,211 @@ std::string dugme_ekran_adi(const KumandaGirisi& g) {
     }
 }
 
-std::string tus_ekran_adi(SDL_Keycode tus) {
-    switch (tus) {
-        case SDLK_LEFT: return "←";
-        case SDLK_RIGHT: return "→";
-        case SDLK_UP: return "↑";
-        case SDLK_DOWN: return "↓";
-        default: break;
+namespace {
+struct TusAdi {
+    SDL_Keycode tus;
+    const char* ad;
+};
+// What Turkish keyboards print on the keys that are not letters, or what Turkish players
+// call them where the cap has a symbol.
+const TusAdi TURKCE_ADLAR[] = {
+    {SDLK_LEFT, "←"},
+    {SDLK_RIGHT, "→"},
+    {SDLK_UP, "↑"},
+    {SDLK_DOWN, "↓"},
+    {SDLK_SPACE, "Boşluk"},
+    {SDLK_RETURN, "Enter"},
+    {SDLK_RETURN2, "Enter"},
+    {SDLK_KP_ENTER, "Tuş takımı Enter"},
+    {SDLK_ESCAPE, "Esc"},
+    {SDLK_BACKSPACE, "Geri Silme"},
+    {SDLK_TAB, "Tab"},
+    {SDLK_CAPSLOCK, "Caps Lock"},
+    {SDLK_LSHIFT, "Sol Shift"},
+    {SDLK_RSHIFT, "Sağ Shift"},
+    {SDLK_LCTRL, "Sol Ctrl"},
+    {SDLK_RCTRL, "Sağ Ctrl"},
+    {SDLK_LALT, "Alt"},
+    {SDLK_RALT, "Alt Gr"},
+    {SDLK_MODE, "Alt Gr"},
+    {SDLK_LGUI, "Sol Windows"},
+    {SDLK_RGUI, "Sağ Windows"},
+    {SDLK_APPLICATION, "Menü"},
+    {SDLK_MENU, "Menü"},
+    {SDLK_INSERT, "Insert"},
+    {SDLK_DELETE, "Delete"},
+    {SDLK_HOME, "Home"},
+    {SDLK_END, "End"},
+    {SDLK_PAGEUP, "Page Up"},
+    {SDLK_PAGEDOWN, "Page Down"},
+    {SDLK_PRINTSCREEN, "Print Screen"},
+    {SDLK_SCROLLLOCK, "Scroll Lock"},
+    {SDLK_PAUSE, "Pause"},
+    {SDLK_NUMLOCKCLEAR, "Num Lock"},
+    {SDLK_KP_DIVIDE, "Tuş takımı /"},
+    {SDLK_KP_MULTIPLY, "Tuş takımı *"},
+    {SDLK_KP_MINUS, "Tuş takımı -"},
+    {SDLK_KP_PLUS, "Tuş takımı +"},
+    {SDLK_KP_PERIOD, "Tuş takımı ,"},
+    {SDLK_KP_0, "Tuş takımı 0"},
+    {SDLK_KP_1, "Tuş takımı 1"},
+    {SDLK_KP_2, "Tuş takımı 2"},
+    {SDLK_KP_3, "Tuş takımı 3"},
+    {SDLK_KP_4, "Tuş takımı 4"},
+    {SDLK_KP_5, "Tuş takımı 5"},
+    {SDLK_KP_6, "Tuş takımı 6"},
+    {SDLK_KP_7, "Tuş takımı 7"},
+    {SDLK_KP_8, "Tuş takımı 8"},
+    {SDLK_KP_9, "Tuş takımı 9"},
+};
+
+constexpr SDL_Keycode TUS_NOKTASIZ_I = 0x131;  // ı, the key I of a Turkish layout
+constexpr const char* KOD_ON_EKI = "Kod ";
+
+// Latin Extended-A pairs its letters upper case first (ğ 0x11F, ş 0x15F), but for two
+// runs that go the other way round.
+bool ters_cift(char32_t c) { return (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E); }
+bool duz_cift(char32_t c) { return (c >= 0x100 && c <= 0x137 && c != 0x130 && c != 0x131) || (c >= 0x14A && c <= 0x177); }
+
+// A key code's letter in upper case. Key codes are the unshifted character, so lower
+// case; Turkish i is the layout's business, and the caller's.
+char32_t buyuk_harf(char32_t c) {
+    if (c >= 'a' && c <= 'z') return c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;  // à … þ
+    if (c == TUS_NOKTASIZ_I) return 'I';
+    if (c == 0xFF) return 0x178;
+    if (duz_cift(c) && (c & 1)) return c - 1;
+    if (ters_cift(c) && !(c & 1)) return c - 1;
+    return c;
+}
+
+char32_t kucuk_harf(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    if (c == 0x130) return 'i';  // İ
+    if (c == 0x178) return 0xFF;
+    if (duz_cift(c) && !(c & 1)) return c + 1;
+    if (ters_cift(c) && (c & 1)) return c + 1;
+    return c;
+}
+
+std::string utf8(char32_t c) {
+    std::string s;
+    const auto ek = [&](int kayma) { s += static_cast<char>(0x80 | ((c >> kayma) & 0x3F)); };
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        ek(0);
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        ek(6);
+        ek(0);
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        ek(12);
+        ek(6);
+        ek(0);
     }
-    const char* ad = SDL_GetKeyName(tus);
-    return ad && *ad ? ad : "?";
+    return s;
+}
+
+// The one character `s` is, or nothing when it is none or more than one.
+std::optional<char32_t> tek_karakter(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const std::size_t n = b(0) < 0x80 ? 1 : (b(0) >> 5) == 6 ? 2 : (b(0) >> 4) == 14 ? 3 : (b(0) >> 3) == 30 ? 4 : 0;
+    if (n == 0 || s.size() != n) return std::nullopt;
+    char32_t c = n == 1 ? b(0) : n == 2 ? (b(0) & 0x1F) : n == 3 ? (b(0) & 0x0F) : (b(0) & 0x07);
+    for (std::size_t i = 1; i < n; ++i) {
+        if ((b(i) >> 6) != 2) return std::nullopt;
+        c = (c << 6) | (b(i) & 0x3F);
+    }
+    return c;
+}
+
+bool maskeli(SDL_Keycode t) { return (t & SDLK_SCANCODE_MASK) != 0; }
+
+// The keys whose code is a character: their names are that character, and a scancode's
+// name never stands for them.
+bool karakter_tusu(SDL_Scancode s) {
+    return (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_SLASH) || s == SDL_SCANCODE_NONUSBACKSLASH;
+}
+}  // namespace
+
+bool turkce_klavye() {
+    return SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetScancodeFromKey(TUS_NOKTASIZ_I) != SDL_SCANCODE_UNKNOWN;
+}
+
+std::string tus_ekran_adi(SDL_Keycode tus, bool turkce) {
+    for (const TusAdi& a : TURKCE_ADLAR)
+        if (a.tus == tus) return a.ad;
+    if (maskeli(tus)) {
+        const char* ad = SDL_GetScancodeName(static_cast<SDL_Scancode>(tus & ~SDLK_SCANCODE_MASK));
+        return ad && *ad ? ad : KOD_ON_EKI + std::to_string(tus & ~SDLK_SCANCODE_MASK);
+    }
+    if (tus < ' ' || tus == 0x7F) return SDL_GetKeyName(tus);
+    if (tus == 'i') return turkce ? "İ" : "I";
+    return utf8(buyuk_harf(static_cast<char32_t>(tus)));
+}
+
+std::string tus_ekran_adi(SDL_Keycode tus) { return tus_ekran_adi(tus, turkce_klavye()); }
+
+std::string tus_dosya_adi(SDL_Keycode tus) {
+    if (maskeli(tus)) {
+        // Only a name that leads back to this very key: SDL calls Return2 "Return", and
+        // the Lang and International keys nothing.
+        const SDL_Scancode s = static_cast<SDL_Scancode>(tus & ~SDLK_SCANCODE_MASK);
+        const char* ad = SDL_GetScancodeName(s);
+        if (ad && *ad && SDL_GetScancodeFromName(ad) == s) return ad;
+        return KOD_ON_EKI + std::to_string(s);
+    }
+    return SDL_GetKeyName(tus);
+}
+
+SDL_Keycode tus_adindan(const std::string& ad) {
+    if (ad.empty()) return SDLK_UNKNOWN;
+    // The screen's names first: an arrow is one character, but not a key's code.
+    for (const TusAdi& a : TURKCE_ADLAR)
+        if (ad == a.ad) return a.tus;
+    if (const auto c = tek_karakter(ad)) {
+        if (*c < ' ' || *c == 0x7F) return SDLK_UNKNOWN;
+        // A letter written in upper case is the key that prints it: Ş the key ş, İ and
+        // (as SDL always read it) I the key i.
+        return static_cast<SDL_Keycode>(kucuk_harf(*c));
+    }
+    const std::size_t on = std::strlen(KOD_ON_EKI);
+    if (ad.compare(0, on, KOD_ON_EKI) == 0) {
+        const std::string sayi = ad.substr(on);
+        if (sayi.empty() || sayi.size() > 3 || sayi.find_first_not_of("0123456789") != std::string::npos)
+            return SDLK_UNKNOWN;
+        const int s = std::stoi(sayi);
+        if (s <= 0 || s >= SDL_NUM_SCANCODES || karakter_tusu(static_cast<SDL_Scancode>(s))) return SDLK_UNKNOWN;
+        return SDL_SCANCODE_TO_KEYCODE(s);
+    }
+    // SDL's names, which earlier versions wrote ("Space", "Left Shift", "Menu"), read
+    // without SDL's keyboard map: the same key before the video starts and after.
+    switch (const SDL_Scancode s = SDL_GetScancodeFromName(ad.c_str())) {
+        case SDL_SCANCODE_UNKNOWN: break;
+        case SDL_SCANCODE_RETURN: return SDLK_RETURN;
+        case SDL_SCANCODE_ESCAPE: return SDLK_ESCAPE;
+        case SDL_SCANCODE_BACKSPACE: return SDLK_BACKSPACE;
+        case SDL_SCANCODE_TAB: return SDLK_TAB;
+        case SDL_SCANCODE_SPACE: return SDLK_SPACE;
+        case SDL_SCANCODE_DELETE: return SDLK_DELETE;
+        default:
+            if (!karakter_tusu(s)) return SDL_SCANCODE_TO_KEYCODE(s);
+            break;
+    }
+    return SDLK_UNKNOWN;
+}
+
+bool tus_uretilebilir(SDL_Keycode tus) {
+    const char* surucu = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (!surucu || SDL_strcmp(surucu, "dummy") == 0 || SDL_strcmp(surucu, "offscreen") == 0 ||
+        SDL_strcmp(surucu, "emscripten") == 0)
+        return true;
+    return SDL_GetScancodeFromKey(tus) != SDL_SCANCODE_UNKNOWN;
 }
 
 TusBaglari::TusBaglari() {
@@ -146,15 +345,6 @@ std::size_t sonraki(bool i_istedi, std::size_t i, bool j_istedi, std::size_t j) 
     return j_istedi ? j : i;
 }
 
-// SDL's own name of a key ("G", "Space", "Left Shift", "ş"), any case. SDL reads only
-// the first letter of a name that begins with a non-ASCII one, so the name must also be
-// the one SDL gives back.
-SDL_Keycode tus_coz(const std::string& ad) {
-    if (ad.empty()) return SDLK_UNKNOWN;
-    const SDL_Keycode t = SDL_GetKeyFromName(ad.c_str());
-    if (t == SDLK_UNKNOWN || SDL_strcasecmp(SDL_GetKeyName(t), ad.c_str()) != 0) return SDLK_UNKNOWN;
-    return t;
-}
 }  // namespace
 
 TusBaglari TusBaglari::coz(const std::map<std::string, std::string>& tuslar,
@@ -168,9 +358,13 @@ TusBaglari TusBaglari::coz(const std::map<std::string, std::string>& tuslar,
             uyarilar.push_back("[tuslar] " + ad + ": böyle bir eylem yok");
             continue;
         }
-        const SDL_Keycode t = tus_coz(deger);
+        const SDL_Keycode t = tus_adindan(deger);
         if (t == SDLK_UNKNOWN) {
             uyarilar.push_back("[tuslar] " + ad + "=" + deger + ": tanınmayan tuş, varsayılan kullanılıyor");
+            continue;
+        }
+        if (!tus_uretilebilir(t)) {
+            uyarilar.push_back("[tuslar] " + ad + "=" + deger + ": bu klavyede böyle bir tuş yok, varsayılan kullanılıyor");
             continue;
         }
         if (ayrilmis_tus(t)) {
@@ -192,7 +386,7 @@ TusBaglari TusBaglari::coz(const std::map<std::string, std::string>& tuslar,
             b.tuslar_ = son;
             break;
         }
-        uyarilar.push_back(std::string("[tuslar] ") + EYLEMLER[*geri].ad + "=" + SDL_GetKeyName(son[*geri]) +
+        uyarilar.push_back(std::string("[tuslar] ") + EYLEMLER[*geri].ad + "=" + tus_dosya_adi(son[*geri]) +
                            ": bu tuş başka bir eylemin, varsayılan kullanılıyor");
         istenen_tus.erase(*geri);
     }
@@ -237,7 +431,7 @@ TusBaglari TusBaglari::coz(const std::map<std::string, std::string>& tuslar,
 std::map<std::string, std::string> TusBaglari::tus_satirlari() const {
     std::map<std::string, std::string> m;
     for (std::size_t i = 0; i < EYLEMLER.size(); ++i)
-        if (tuslar_[i] != EYLEMLER[i].tus) m[EYLEMLER[i].ad] = SDL_GetKeyName(tuslar_[i]);
+        if (tuslar_[i] != EYLEMLER[i].tus) m[EYLEMLER[i].ad] = tus_dosya_adi(tuslar_[i]);
     return m;
 }
 
@@ -245,6 +439,59 @@ std::map<std::string, std::string> TusBaglari::dugme_satirlari() const {
     std::map<std::string, std::string> m;
     for (std::size_t i = 0; i < EYLEMLER.size(); ++i)
         if (!ayni(dugmeler_[i], EYLEMLER[i].dugme)) m[EYLEMLER[i].ad] = dugmeler_[i] ? dugme_adi(*dugmeler_[i]) : DUGME_YOK;
+    return m;
+}
+
+namespace {
+// `eski` changed, action by action, until reading it gives `istenen`: an action whose line
+// reads as something else gets its own line (none for its default). One pass may not do:
+// a line refused for a clash stands again once the clash is gone, so it is read again.
+template <typename T, typename Oku, typename Ad>
+std::map<std::string, std::string> satirlar(const std::vector<T>& istenen, const std::vector<T>& varsayilan,
+                                            std::map<std::string, std::string> m, Oku oku, Ad ad) {
+    for (std::size_t tur = 0; tur <= EYLEMLER.size(); ++tur) {
+        const std::vector<T> okunan = oku(m);
+        bool degisti = false;
+        for (std::size_t i = 0; i < EYLEMLER.size(); ++i) {
+            if (ayni(okunan[i], istenen[i])) continue;
+            degisti = true;
+            if (ayni(istenen[i], varsayilan[i])) {
+                m.erase(EYLEMLER[i].ad);
+            } else {
+                m[EYLEMLER[i].ad] = ad(istenen[i]);
+            }
+        }
+        if (!degisti) break;
+    }
+    return m;
+}
+}  // namespace
+
+std::map<std::string, std::string> TusBaglari::tus_satirlari(const std::map<std::string, std::string>& eski) const {
+    const TusBaglari v;
+    return satirlar(
+        tuslar_, v.tuslar_, eski,
+        [](const std::map<std::string, std::string>& m) {
+            std::vector<std::string> u;
+            return coz(m, {}, u).tuslar_;
+        },
+        [](SDL_Keycode t) { return tus_dosya_adi(t); });
+}
+
+std::map<std::string, std::string> TusBaglari::dugme_satirlari(const std::map<std::string, std::string>& eski) const {
+    const TusBaglari v;
+    return satirlar(
+        dugmeler_, v.dugmeler_, eski,
+        [](const std::map<std::string, std::string>& m) {
+            std::vector<std::string> u;
+            return coz({}, m, u).dugmeler_;
+        },
+        [](const std::optional<KumandaGirisi>& g) { return g ? dugme_adi(*g) : std::string(DUGME_YOK); });
+}
+
+std::map<std::string, std::string> TusBaglari::eylemsiz(const std::map<std::string, std::string>& eski) {
+    std::map<std::string, std::string> m = eski;
+    for (const Eylem& e : EYLEMLER) m.erase(e.ad);
     return m;
 }
 
@@ -286,8 +533,19 @@ SDL_Keycode TusBaglari::cevir(SDL_Keycode ham) const {
 }
 
 void TusBaglari::ekrana_yay() const {
-    for (std::size_t i = 0; i < EYLEMLER.size(); ++i)
-        tus_adini_ayarla(EYLEMLER[i].tus, tuslar_[i] == EYLEMLER[i].tus ? std::string() : tus_ekran_adi(tuslar_[i]));
+    // The thrown shield's "Ş veya S" holds only while no other action has ş.
+    const bool s_cedilla_baska = std::any_of(tuslar_.begin(), tuslar_.end(), [](SDL_Keycode t) {
+        return t == TUS_KUCUK_S_CEDILLA || t == TUS_BUYUK_S_CEDILLA;
+    });
+    for (std::size_t i = 0; i < EYLEMLER.size(); ++i) {
+        std::string ad;
+        if (tuslar_[i] != EYLEMLER[i].tus) {
+            ad = tus_ekran_adi(tuslar_[i]);
+        } else if (EYLEMLER[i].tus == SDLK_s && s_cedilla_baska) {
+            ad = "S";
+        }
+        tus_adini_ayarla(EYLEMLER[i].tus, ad);
+    }
 }
 
 void TusBaglari::kumandaya_yay(KumandaGirdi& kumanda) const {
@@ -307,9 +565,9 @@ void TusCevirici::topla(std::vector<SDL_Event>& parti) {
     for (const SDL_Event& e : ham_) cevir(e, parti);
 }
 
-void TusCevirici::bekle(std::vector<SDL_Event>& parti, int ms) {
+void TusCevirici::bekle(std::vector<SDL_Event>& parti) {
     ham_.clear();
-    ic_.bekle(ham_, ms);
+    ic_.bekle(ham_);
     for (const SDL_Event& e : ham_) cevir(e, parti);
 }
 

@@ -47,8 +47,25 @@ std::string dugme_adi(const KumandaGirisi& g);
 std::optional<KumandaGirisi> dugme_coz(const std::string& ad);
 // A button's name on screen: the Xbox letters most controllers are labelled with.
 std::string dugme_ekran_adi(const KumandaGirisi& g);
-// A key's name on screen: arrows as arrows, the rest as SDL names them.
+// A key's name on screen, as a Turkish keyboard prints it: "Boşluk", "Sol Shift",
+// "Tuş takımı Enter", arrows as ← → ↑ ↓, letters in upper case as the layout has them
+// (on a Turkish layout the key i is "İ" and the key ı is "I"). `turkce_klavye`: whether
+// this keyboard has the key ı; the one-argument form asks the keyboard in use.
+std::string tus_ekran_adi(SDL_Keycode tus, bool turkce_klavye);
 std::string tus_ekran_adi(SDL_Keycode tus);
+bool turkce_klavye();
+// A key's name in the settings file: the name of the key code itself, which means the same
+// key before the video starts and after, on any layout ("G", "ş", "Space", "Left Shift";
+// "Kod 158" for a key SDL gives no name of its own).
+std::string tus_dosya_adi(SDL_Keycode tus);
+// A name of the file back to its key: the names above, the ones SDL wrote in earlier
+// versions, a letter in either case ("Ş" is the key ş) and the screen's Turkish names.
+// SDLK_UNKNOWN for none.
+SDL_Keycode tus_adindan(const std::string& ad);
+// Whether the keyboard in use has a key that gives `tus` (a file may name ş on a keyboard
+// without one). Where SDL knows no keyboard (no video yet, a window in memory, the
+// browser's own names) every key is taken to exist.
+bool tus_uretilebilir(SDL_Keycode tus);
 
 class TusBaglari {
 public:
@@ -62,6 +79,14 @@ public:
     // The lines to store: one per action that differs from its default.
     std::map<std::string, std::string> tus_satirlari() const;
     std::map<std::string, std::string> dugme_satirlari() const;
+    // The same, changing in `eski` (the lines as the file has them) only the actions whose
+    // line no longer says what is bound: the player's own spelling (`kilic=g`), lines
+    // that name no action and lines that already mean the binding stay as they are.
+    std::map<std::string, std::string> tus_satirlari(const std::map<std::string, std::string>& eski) const;
+    std::map<std::string, std::string> dugme_satirlari(const std::map<std::string, std::string>& eski) const;
+    // `eski` without a line for any action: what a reset leaves (lines of another version
+    // stay).
+    static std::map<std::string, std::string> eylemsiz(const std::map<std::string, std::string>& eski);
 
     SDL_Keycode tus(std::size_t eylem) const { return tuslar_[eylem]; }
     const std::optional<KumandaGirisi>& dugme(std::size_t eylem) const { return dugmeler_[eylem]; }
@@ -98,7 +123,8 @@ public:
 
     void sahne_bagla(const Sahne& sahne) { sahne_ = &sahne; }
     void topla(std::vector<SDL_Event>& parti) override;
-    void bekle(std::vector<SDL_Event>& parti, int ms) override;
+    void bekle(std::vector<SDL_Event>& parti) override;
+    bool olay_bekle(int ms) override { return ic_.olay_bekle(ms); }
 
     // One event as the game should see it (nothing when it stands for nothing).
     void cevir(const SDL_Event& olay, std::vector<SDL_Event>& parti);

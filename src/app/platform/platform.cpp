@@ -68,51 +68,11 @@ SdlMuzik::SdlMuzik(SesMotoru& motor) : motor_(motor) {
     // SDL_mixer's channels stay unused: the effects are ours, in the hook.
     Mix_AllocateChannels(0);
     Mix_SetPostMix(kanca, this);
-    if (muzik_ayri_yapilir()) {
-        kilit_ = SDL_CreateMutex();
-        uyandir_ = SDL_CreateCond();
-        // Without it the audio thread makes the music itself, as it does in the browser.
-        if (kilit_ && uyandir_) hazirlayici_ = SDL_CreateThread(hazirlayici, "VelkaranMuzik", this);
-    }
-}
-
-// The ring of each piece holds 0.74 s: topped up every 250 ms it never runs dry, and a
-// piece asked for is begun at once, so that it is made ahead by its first bar line.
-int SdlMuzik::hazirlayici(void* bu) {
-    auto& m = *static_cast<SdlMuzik*>(bu);
-    // Half a second ahead, it can always wait: the game's frame and the audio thread go first.
-    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
-    SDL_LockMutex(m.kilit_);
-    while (!m.bitsin_) {
-        SDL_UnlockMutex(m.kilit_);
-        m.motor_.ileri_hazirla();
-        SDL_LockMutex(m.kilit_);
-        if (!m.bitsin_ && !m.yeni_parca_) SDL_CondWaitTimeout(m.uyandir_, m.kilit_, 250);
-        m.yeni_parca_ = false;
-    }
-    SDL_UnlockMutex(m.kilit_);
-    return 0;
-}
-
-void SdlMuzik::hazirlayiciyi_durdur() {
-    if (hazirlayici_) {
-        SDL_LockMutex(kilit_);
-        bitsin_ = true;
-        SDL_CondSignal(uyandir_);
-        SDL_UnlockMutex(kilit_);
-        SDL_WaitThread(hazirlayici_, nullptr);
-        hazirlayici_ = nullptr;
-    }
-    if (uyandir_) SDL_DestroyCond(uyandir_);
-    if (kilit_) SDL_DestroyMutex(kilit_);
-    uyandir_ = nullptr;
-    kilit_ = nullptr;
 }
 
 SdlMuzik::~SdlMuzik() { kapat(); }
 
 void SdlMuzik::kapat() {
-    hazirlayiciyi_durdur();
     if (acik_) {
         Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltMusic();
@@ -137,13 +97,6 @@ void SdlMuzik::parca_iste(const Beste* beste) {
     } catch (...) {
         istenen_ = nullptr;
         motor_.parca(nullptr, nullptr);
-        return;
-    }
-    if (hazirlayici_) {
-        SDL_LockMutex(kilit_);
-        yeni_parca_ = true;
-        SDL_CondSignal(uyandir_);
-        SDL_UnlockMutex(kilit_);
     }
 }
 
@@ -204,11 +157,14 @@ void SdlMuzik::kanca(void* bu, unsigned char* akis, int bayt) {
     const int kare = bayt / 4;  // 16-bit stereo
     m.motor_.isle(reinterpret_cast<std::int16_t*>(akis), kare);
     if (!ses_gercek_zamana_bagli()) return;
-    // A device that takes samples as fast as they come would have us mix without pause.
-    // Ahead of the clock by more than a few buffers, the thread sleeps until it is only a
-    // couple ahead, and then mixes several in a row: one wake-up for four buffers rather
-    // than one each, as waking is what costs most here. The count starts afresh each second,
-    // so a device whose clock runs a little fast is never starved.
+    // A device that takes samples as fast as they come (ALSA's null device: nothing plays
+    // them) would have us mix without pause. Ahead of the clock by more than a few buffers,
+    // the thread sleeps until it is only a couple ahead, and then mixes several in a row:
+    // one wake-up for four buffers rather than one each, as waking is what costs most here.
+    // The count starts afresh each second, so a device whose clock runs a little fast is
+    // never starved. A device with a clock of its own never lets the mix get that far
+    // ahead, so there the audio thread never sleeps here: this is the one system call it
+    // makes outside SDL, and only where no sound is waiting on it.
     const Uint64 f = SDL_GetPerformanceFrequency();
     const Uint64 simdi = SDL_GetPerformanceCounter();
     if (m.uretilen_ == 0 || simdi - m.saat_taban_ > f) {

@@ -90,8 +90,6 @@ private:
     void parca_iste(const Beste* beste);
     const Beste* oyun_parcasi() const;
     static void kanca(void* bu, unsigned char* akis, int bayt);
-    static int hazirlayici(void* bu);
-    void hazirlayiciyi_durdur();
 
     SesMotoru& motor_;
     bool acik_ = false;
@@ -101,12 +99,6 @@ private:
     int bolum_ = 1;
     bool buyucu_ = false, boss_ = false;
     bool mp3_caliyor_ = false;
-    // The thread that makes our pieces ahead, where the platform has one: it wakes when a
-    // piece is asked for and every so often after, and stops when `bitsin_`.
-    SDL_Thread* hazirlayici_ = nullptr;
-    SDL_mutex* kilit_ = nullptr;
-    SDL_cond* uyandir_ = nullptr;
-    bool bitsin_ = false, yeni_parca_ = false;
     // Keeping the mix to real time on a device that takes samples instantly.
     Uint64 saat_taban_ = 0;
     long long uretilen_ = 0;

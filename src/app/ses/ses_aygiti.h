@@ -8,6 +8,3 @@ int ses_tamponu_kare();
 // samples as fast as they come (ALSA's null device) would otherwise keep a core busy; in
 // the browser the mix is made on the page's own thread, which must never sleep.
 bool ses_gercek_zamana_bagli();
-// Whether the game's own music is made ahead on a thread of its own, leaving the audio
-// thread only the mix. The page in a browser has one thread: its audio callback makes all.
-bool muzik_ayri_yapilir();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ayarlar/ayarlar.h"
@@ -24,18 +25,38 @@ inline constexpr SDL_Keycode TUS_SESSIZ = SDLK_F9;
 
 // How long the indicator stays after the last volume key.
 inline constexpr Uint32 GOSTERGE_MS = 1000;
+// How long a save that failed is said on screen: long enough to read a line twice.
+inline constexpr Uint32 UYARI_MS = 4000;
+
+// What a box over the picture covers, kept while it is drawn.
+class KutuAlti {
+public:
+    ~KutuAlti();
+    bool kaydet(SDL_Surface* yuzey, const SDL_Rect& kutu);
+    void geri_koy(SDL_Surface* yuzey);
+
+private:
+    SDL_Surface* alti_ = nullptr;
+    SDL_Rect kutu_{};
+    bool dolu_ = false;
+};
 
 // The small box at the top centre with both volumes (or "SESSİZ"): the HUD's texts sit at
-// the sides and below, the title's and the question's lower down.
+// the sides and below, the title's and the question's lower down. Below it, for a few
+// seconds, the line of a save that failed.
 class SesGostergesi final : public Kaplama {
 public:
-    ~SesGostergesi() override;
     void goster(const Ayarlar& a, bool sessiz, Uint32 simdi);
+    void uyar(std::string metin, Uint32 simdi);
     bool acik(Uint32 simdi) const { return acik_ && !SDL_TICKS_PASSED(simdi, son_); }
-    // The indicator was shown and its time is over: the window still shows it.
-    bool kalkmali(Uint32 simdi) const { return acik_ && SDL_TICKS_PASSED(simdi, son_); }
-    void kapat() { acik_ = false; }
-    Uint32 kalan_ms(Uint32 simdi) const { return acik(simdi) ? son_ - simdi : 0; }
+    bool uyari_acik(Uint32 simdi) const { return !uyari_.empty() && !SDL_TICKS_PASSED(simdi, uyari_son_); }
+    // The indicator (or the warning) was shown and its time is over: the window still shows it.
+    bool kalkmali(Uint32 simdi) const {
+        return (acik_ && SDL_TICKS_PASSED(simdi, son_)) || (!uyari_.empty() && SDL_TICKS_PASSED(simdi, uyari_son_));
+    }
+    void kapat(Uint32 simdi);
+    Uint32 kalan_ms(Uint32 simdi) const;
+    const std::string& uyari() const { return uyari_; }
 
     void ustune_ciz(Ekran& ekran) override;
     void geri_al(Ekran& ekran) override;
@@ -47,8 +68,9 @@ private:
     Uint32 son_ = 0;
     Ayarlar ayarlar_;
     bool sessiz_ = false;
-    SDL_Surface* alti_ = nullptr;  // what it covers, while drawn
-    bool cizili_ = false;
+    std::string uyari_;
+    Uint32 uyari_son_ = 0;
+    KutuAlti alti_, uyari_alti_;
 };
 
 // What the volumes drive: each a linear gain 0..1, mute already applied.
@@ -69,9 +91,12 @@ public:
     // `gecici_sessiz`: --mute, silent for this run whatever the file says.
     SesDenetimi(Girdi& ic, Ayarlar ayarlar, bool gecici_sessiz, std::filesystem::path dosya, SesHedefleri hedefler,
                 bool yer_yok = false);
+    // A change still waiting for another copy's lock is written now, waiting for it.
+    ~SesDenetimi() override;
 
     void topla(std::vector<SDL_Event>& parti) override;
-    void bekle(std::vector<SDL_Event>& parti, int ms) override;
+    void bekle(std::vector<SDL_Event>& parti) override;
+    bool olay_bekle(int ms) override;
 
     // The window the indicator shows on; null for none.
     void ekran_bagla(Ekran* ekran);
@@ -86,6 +111,17 @@ public:
     // The bindings' lines changed: saved as the volumes are.
     void baglar_degisti(const std::map<std::string, std::string>& tuslar,
                         const std::map<std::string, std::string>& dugmeler);
+    // Sound back to its defaults and the bindings' lines as given, in one write that sets
+    // the sound's keys and every (section, key) of `zorla` as this copy now holds them,
+    // whatever the file says: a reset does what it says even where another copy changed
+    // those lines since this one read them.
+    void varsayilana_don(const std::map<std::string, std::string>& tuslar,
+                         const std::map<std::string, std::string>& dugmeler,
+                         const std::vector<std::pair<std::string, std::string>>& zorla);
+    // Tests: the clock that times retries and the warning (SDL_GetTicks otherwise).
+    void saat_bagla(std::function<Uint32()> saat) { saat_ = std::move(saat); }
+    // A change waits to be written (another copy held the file).
+    bool yazilacak_var() const { return bekliyor_; }
 
     const Ayarlar& ayarlar() const { return ayarlar_; }
     bool sessiz() const { return ayarlar_.sessiz || gecici_sessiz_; }
@@ -96,6 +132,8 @@ private:
     bool degistir(SDL_Keycode tus);
     void uygula();
     void kaydet();
+    void yazma_hatasi(const std::string& hata);
+    void bekleyeni_dene();
 
     Girdi& ic_;
     Ayarlar ayarlar_;
@@ -110,4 +148,12 @@ private:
     SesGostergesi gosterge_;
     std::function<bool()> bos_is_;
     bool yazma_hatasi_soylendi_ = false;
+    // Keys written as they are here at the next write, whatever the file holds.
+    std::vector<std::pair<std::string, std::string>> zorla_;
+    // Another copy holds the file: the change is tried again from the next batches on,
+    // never waited for inside one (play would stand still).
+    bool bekliyor_ = false;
+    Uint32 sonraki_deneme_ = 0, kilit_ilk_ = 0;
+    bool kilit_soylendi_ = false;
+    std::function<Uint32()> saat_;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include "ses/muzik_sentezi.h"
 
@@ -26,50 +25,44 @@ inline std::int16_t ornege(float x) {
 }
 }  // namespace
 
+// Nothing the two threads share may hide a lock.
+static_assert(std::atomic<std::uint64_t>::is_always_lock_free && std::atomic<std::uint32_t>::is_always_lock_free &&
+              std::atomic<float>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
 SesMotoru::SesMotoru() {
-    for (auto& b : biten_) b.store(0, std::memory_order_relaxed);
     efekt_.deger = efekt_.hedef = 1;
     muzik_.deger = muzik_.hedef = 1;
     bekleme_.deger = bekleme_.hedef = 1;
 }
 
 SesMotoru::~SesMotoru() {
-    // The audio thread is gone by now, and whatever calls ileri_hazirla: what they held is ours.
+    // The audio thread is gone by now: what it held is ours.
     topla();
-    sil(calan_.s);
-    sil(giden_.s);
-    sil(sonraki_);
-    for (std::uint32_t i = komut_oku_.load(); i != komut_yaz_.load(); ++i) {
-        const Komut& k = komutlar_[i % KOMUT_SAYISI];
-        if (k.tur == Komut::parca) sil(k.sentez);
-    }
+    delete gelen_parca_.load();
+    delete sonraki_;
+    delete calan_.p;
+    delete giden_.p;
 }
 
 // ---- The game thread. ----
 
-void SesMotoru::komut_gonder(const Komut& k) {
-    const std::uint32_t y = komut_yaz_.load(std::memory_order_relaxed);
-    // Full only if the audio thread has stopped taking them (no device pulls): the command
-    // is dropped, except a piece, which is freed here.
-    if (y - komut_oku_.load(std::memory_order_acquire) >= KOMUT_SAYISI) {
-        if (k.tur == Komut::parca) sil(k.sentez);
-        return;
-    }
-    komutlar_[y % KOMUT_SAYISI] = k;
-    komut_yaz_.store(y + 1, std::memory_order_release);
-}
-
 void SesMotoru::baslat(int yer, const std::int16_t* ornekler, std::uint32_t uzunluk, bool dongu) {
+    topla();
     if (yer < 0 || yer >= SES_YERI || !ornekler || uzunluk == 0) return;
-    const std::uint32_t n = ++nesil_[static_cast<std::size_t>(yer)];
-    Komut k;
-    k.tur = Komut::baslat;
-    k.yer = static_cast<std::int8_t>(yer);
-    k.ornekler = ornekler;
-    k.uzunluk = uzunluk;
-    k.dongu = dongu;
-    k.nesil = n;
-    komut_gonder(k);
+    int k = 0;
+    while (k < kaynak_sayisi_ && (kaynaklar_[static_cast<std::size_t>(k)].o != ornekler ||
+                                  kaynaklar_[static_cast<std::size_t>(k)].n != uzunluk))
+        ++k;
+    if (k == KAYNAK_SAYISI) return;
+    if (k == kaynak_sayisi_) {
+        // Written before the word that names it is stored (released), and never again.
+        kaynaklar_[static_cast<std::size_t>(k)] = Kaynak{ornekler, uzunluk};
+        ++kaynak_sayisi_;
+    }
+    const std::size_t i = static_cast<std::size_t>(yer);
+    yazilan_[i] = std::uint64_t{++nesil_[i]} << NESIL_KAYMASI | std::uint64_t(k) << KAYNAK_KAYMASI |
+                  (dongu ? DONGU : 0);
+    yer_istegi_[i].store(yazilan_[i], std::memory_order_release);
 }
 
 bool SesMotoru::caliyor(int yer) const {
@@ -78,123 +71,75 @@ bool SesMotoru::caliyor(int yer) const {
 }
 
 void SesMotoru::durdur(int yer) {
+    topla();
     if (yer < 0 || yer >= SES_YERI) return;
-    Komut k;
-    k.tur = Komut::durdur;
-    k.yer = static_cast<std::int8_t>(yer);
-    // From the game's side it has ended now; the audio thread fades what is left.
-    biten_[static_cast<std::size_t>(yer)].store(nesil_[static_cast<std::size_t>(yer)], std::memory_order_release);
-    k.nesil = nesil_[static_cast<std::size_t>(yer)];
-    komut_gonder(k);
+    const std::size_t i = static_cast<std::size_t>(yer);
+    yazilan_[i] |= DURDU;
+    yer_istegi_[i].store(yazilan_[i], std::memory_order_release);
 }
 
 void SesMotoru::hepsini_durdur() {
-    for (int i = 0; i < SES_YERI; ++i)
-        biten_[static_cast<std::size_t>(i)].store(nesil_[static_cast<std::size_t>(i)], std::memory_order_release);
-    Komut k;
-    k.tur = Komut::hepsini_durdur;
-    komut_gonder(k);
+    for (int y = 0; y < SES_YERI; ++y) durdur(y);
 }
 
-void SesMotoru::kazanc_gonder(Komut::Tur tur, float d) {
-    Komut k;
-    k.tur = tur;
-    k.deger = std::clamp(d, 0.0f, 1.0f);
-    komut_gonder(k);
+void SesMotoru::efekt_kazanci(float d) {
+    topla();
+    efekt_istegi_.store(std::clamp(d, 0.0f, 1.0f), std::memory_order_relaxed);
 }
 
-void SesMotoru::efekt_kazanci(float d) { kazanc_gonder(Komut::efekt, d); }
+void SesMotoru::muzik_kazanci(float d) {
+    topla();
+    muzik_istegi_.store(std::clamp(d, 0.0f, 1.0f), std::memory_order_relaxed);
+}
 
-void SesMotoru::muzik_kazanci(float d) { kazanc_gonder(Komut::muzik, d); }
-
+// The longest asked for since the audio thread last took it.
 void SesMotoru::bastir(std::uint32_t ornek) {
-    Komut k;
-    k.tur = Komut::bastir;
-    k.uzunluk = ornek;
-    komut_gonder(k);
+    topla();
+    std::uint32_t e = bastir_istegi_.load(std::memory_order_relaxed);
+    while (e < ornek && !bastir_istegi_.compare_exchange_weak(e, ornek, std::memory_order_relaxed)) {
+    }
 }
 
 void SesMotoru::parca(std::unique_ptr<MuzikSentezi> sentez, const void* kimlik) {
     topla();
-    Komut k;
-    k.tur = Komut::parca;
-    k.sentez = sentez.release();
-    kaydet(k.sentez);
-    k.kimlik = k.sentez ? kimlik : nullptr;
-    komut_gonder(k);
+    auto* p = new ParcaIstegi{std::move(sentez), kimlik};
+    if (!p->sentez) p->kimlik = nullptr;
+    // One still in the box was never taken: the audio thread has not seen it, and never will.
+    delete gelen_parca_.exchange(p, std::memory_order_acq_rel);
 }
 
-// The on/off commands carry their value in `dongu`.
-void SesMotoru::acik_gonder(Komut::Tur tur, bool acik) {
-    Komut k;
-    k.tur = tur;
-    k.dongu = acik;
-    komut_gonder(k);
+void SesMotoru::boss_katmani(bool acik) {
+    topla();
+    katman_istegi_.store(acik, std::memory_order_relaxed);
 }
 
-void SesMotoru::boss_katmani(bool acik) { acik_gonder(Komut::katman, acik); }
+// Only this thread writes the count: a change moves it on by one, so odd is on.
+void SesMotoru::degisim_yaz(std::atomic<std::uint32_t>& sayac, bool acik) {
+    topla();
+    const std::uint32_t d = sayac.load(std::memory_order_relaxed);
+    if (acik != ((d & 1) != 0)) sayac.store(d + 1, std::memory_order_relaxed);
+}
 
-void SesMotoru::disaridan_muzik(bool acik) { acik_gonder(Komut::disaridan, acik); }
+void SesMotoru::disaridan_muzik(bool acik) { degisim_yaz(disari_degisimi_, acik); }
 
-void SesMotoru::muzik_bekle(bool bekle) { acik_gonder(Komut::bekle, bekle); }
+void SesMotoru::muzik_bekle(bool bekle) { degisim_yaz(bekleme_degisimi_, bekle); }
 
 void SesMotoru::topla() {
     std::uint32_t o = cop_oku_.load(std::memory_order_relaxed);
     const std::uint32_t y = cop_yaz_.load(std::memory_order_acquire);
-    for (; o != y; ++o) sil(cop_[o % COP_SAYISI]);
+    for (; o != y; ++o) delete cop_[o % COP_SAYISI];
     cop_oku_.store(o, std::memory_order_release);
-}
-
-// A free place, if there is one: a piece left out is made by the audio thread, as ever.
-void SesMotoru::kaydet(MuzikSentezi* s) {
-    if (!s) return;
-    for (auto& k : kayitli_) {
-        MuzikSentezi* bos = nullptr;
-        if (k.compare_exchange_strong(bos, s)) return;
-    }
-}
-
-// Taken off the list first; then, if ileri_hazirla had already picked it up, freed once it
-// has put it down (one stretch, well under a millisecond).
-void SesMotoru::sil(MuzikSentezi* s) {
-    if (!s) return;
-    for (auto& k : kayitli_) {
-        MuzikSentezi* e = s;
-        k.compare_exchange_strong(e, nullptr);
-    }
-    while (isleniyor_.load() == s) std::this_thread::yield();
-    delete s;
-}
-
-// ---- The platform's thread. ----
-
-bool SesMotoru::ileri_hazirla() {
-    bool yapildi = false;
-    for (auto& k : kayitli_) {
-        for (;;) {
-            MuzikSentezi* s = k.load();
-            if (!s) break;
-            // Marked as in hand before it is looked at again: sil() either took it off the
-            // list before this look (and it is left alone) or sees the mark and waits.
-            isleniyor_.store(s);
-            const bool hazirlandi = k.load() == s && s->ileri_hazirla();
-            isleniyor_.store(nullptr);
-            if (!hazirlandi) break;
-            yapildi = true;
-        }
-    }
-    return yapildi;
 }
 
 // ---- The audio thread. ----
 
-void SesMotoru::birak(MuzikSentezi* s) {
-    if (!s) return;
+void SesMotoru::birak(ParcaIstegi* p) {
+    if (!p) return;
     const std::uint32_t y = cop_yaz_.load(std::memory_order_relaxed);
-    // Sixteen pieces waiting to be freed means the game thread is not collecting: keep the
-    // piece rather than free memory on this thread.
+    // Cannot be full (see COP_SAYISI); were it ever, the piece is kept rather than freed on
+    // this thread.
     if (y - cop_oku_.load(std::memory_order_acquire) >= COP_SAYISI) return;
-    cop_[y % COP_SAYISI] = s;
+    cop_[y % COP_SAYISI] = p;
     cop_yaz_.store(y + 1, std::memory_order_release);
 }
 
@@ -214,94 +159,98 @@ void SesMotoru::kuyruga_al(Ses& s) {
     s = Ses{};
 }
 
+// Only this thread marks a voice ended, and only the newest it has started at that place
+// (one replaced fades in the tail, unmarked): the mark never goes back.
 void SesMotoru::bitti(Ses& s, int yer) {
-    if (yer >= 0) {
-        // The game may already have marked a newer voice at this place as ended (durdur)
-        // while this older one ran out: the older one must not bring back a voice that is
-        // stopped, so the mark only moves forward.
-        std::atomic<std::uint32_t>& b = biten_[static_cast<std::size_t>(yer)];
-        std::uint32_t simdiki = b.load(std::memory_order_relaxed);
-        while (static_cast<std::int32_t>(s.nesil - simdiki) > 0 &&
-               !b.compare_exchange_weak(simdiki, s.nesil, std::memory_order_release, std::memory_order_relaxed)) {
-        }
-    }
+    if (yer >= 0) biten_[static_cast<std::size_t>(yer)].store(s.nesil, std::memory_order_release);
     s = Ses{};
 }
 
-void SesMotoru::komutlari_al() {
-    std::uint32_t o = komut_oku_.load(std::memory_order_relaxed);
-    const std::uint32_t y = komut_yaz_.load(std::memory_order_acquire);
-    for (; o != y; ++o) {
-        const Komut& k = komutlar_[o % KOMUT_SAYISI];
-        switch (k.tur) {
-            case Komut::baslat: {
-                Ses& s = sesler_[static_cast<std::size_t>(k.yer)];
-                kuyruga_al(s);
-                s.o = k.ornekler;
-                s.n = k.uzunluk;
-                s.konum = 0;
-                s.nesil = k.nesil;
-                s.dongu = k.dongu;
-                s.kazanc = Rampa{};
-                s.kazanc.git(1, GIRIS_RAMPASI);
-                break;
-            }
-            case Komut::durdur: {
-                Ses& s = sesler_[static_cast<std::size_t>(k.yer)];
-                if (s.nesil == k.nesil) kuyruga_al(s);
-                break;
-            }
-            case Komut::hepsini_durdur:
-                for (Ses& s : sesler_) kuyruga_al(s);
-                break;
-            case Komut::efekt: efekt_.git(k.deger, CIKIS_RAMPASI); break;
-            case Komut::muzik: muzik_.git(k.deger, CIKIS_RAMPASI); break;
-            case Komut::bastir: bastir_kalan_ = std::max(bastir_kalan_, k.uzunluk); break;
-            case Komut::parca:
-                // Only the last of several asked for at once counts.
-                if (sonraki_var_) birak(sonraki_);
-                sonraki_ = k.sentez;
-                sonraki_kimlik_ = k.kimlik;
-                sonraki_var_ = true;
-                break;
-            case Komut::disaridan:
-                if (k.dongu != disari_acik_) {
-                    disari_acik_ = k.dongu;
-                    if (disari_acik_) {
-                        disari_ = Rampa{};
-                        disari_.git(1, GIRIS_RAMPASI);
-                    } else {
-                        // What SDL hands in may already be silent: the last sample out fades
-                        // instead of stopping dead.
-                        kayma_ = son_muzik_;
-                        disari_ = Rampa{};
-                    }
-                }
-                break;
-            case Komut::katman:
-                katman_ = k.dongu;
-                if (calan_.s) calan_.s->boss_katmani(katman_);
-                break;
-            case Komut::bekle:
-                bekliyor_ = k.dongu;
-                bekleme_.git(bekliyor_ ? 0.0f : 1.0f, bekliyor_ ? CIKIS_RAMPASI : GIRIS_RAMPASI);
-                // A paused MP3 stops dead in SDL; the last sample fades out instead.
-                if (bekliyor_ && disari_acik_) kayma_ = son_muzik_;
-                break;
-        }
+// What the game wants now, against what was last taken. Between two buffers only the end
+// of a stretch of wishes is seen; where what came between matters (an off and on of the
+// outside music, a pause and its end), the counts tell it.
+void SesMotoru::istekleri_al() {
+    sesleri_al();
+    parcayi_al();
+    const float e = efekt_istegi_.load(std::memory_order_relaxed);
+    if (e != efekt_.hedef) efekt_.git(e, CIKIS_RAMPASI);
+    const float m = muzik_istegi_.load(std::memory_order_relaxed);
+    if (m != muzik_.hedef) muzik_.git(m, CIKIS_RAMPASI);
+    bastir_kalan_ = std::max(bastir_kalan_, bastir_istegi_.exchange(0, std::memory_order_relaxed));
+    const bool katman = katman_istegi_.load(std::memory_order_relaxed);
+    if (katman != katman_) {
+        katman_ = katman;
+        if (MuzikSentezi* c = calan_.s()) c->boss_katmani(katman_);
     }
-    komut_oku_.store(o, std::memory_order_release);
+    const std::uint32_t b = bekleme_degisimi_.load(std::memory_order_relaxed);
+    if (b != bekleme_gorulen_) {
+        const bool bekle = (b & 1) != 0;
+        // A pause came in (and may have ended since): a paused MP3 stops dead in SDL, so
+        // its last sample fades out instead.
+        if ((bekle || b - bekleme_gorulen_ >= 2) && disari_acik_) kayma_ = son_muzik_;
+        bekliyor_ = bekle;
+        bekleme_.git(bekle ? 0.0f : 1.0f, bekle ? CIKIS_RAMPASI : GIRIS_RAMPASI);
+        bekleme_gorulen_ = b;
+    }
+    const std::uint32_t d = disari_degisimi_.load(std::memory_order_relaxed);
+    if (d != disari_gorulen_) {
+        if (disari_acik_) {
+            // What SDL hands in may already be silent: the last sample out fades instead of
+            // stopping dead.
+            kayma_ = son_muzik_;
+            disari_ = Rampa{};
+        }
+        disari_acik_ = (d & 1) != 0;
+        if (disari_acik_) {
+            disari_ = Rampa{};
+            disari_.git(1, GIRIS_RAMPASI);
+        }
+        disari_gorulen_ = d;
+    }
+}
+
+void SesMotoru::sesleri_al() {
+    for (int y = 0; y < SES_YERI; ++y) {
+        const std::size_t i = static_cast<std::size_t>(y);
+        const std::uint64_t w = yer_istegi_[i].load(std::memory_order_acquire);
+        if (w == gorulen_[i]) continue;
+        Ses& s = sesler_[i];
+        const std::uint32_t n = nesli(w);
+        // A new start, or a stop: whatever sounded here fades in the tail.
+        kuyruga_al(s);
+        if (n != nesli(gorulen_[i]) && !(w & DURDU)) {
+            const Kaynak& k = kaynaklar_[static_cast<std::size_t>((w >> KAYNAK_KAYMASI) % KAYNAK_SAYISI)];
+            s.o = k.o;
+            s.n = k.n;
+            s.konum = 0;
+            s.nesil = n;
+            s.dongu = (w & DONGU) != 0;
+            s.kazanc = Rampa{};
+            s.kazanc.git(1, GIRIS_RAMPASI);
+        }
+        // Stopped (perhaps started and stopped between two looks): ended, as far as the
+        // game need know; the fade is the tail's.
+        if (w & DURDU) biten_[i].store(n, std::memory_order_release);
+        gorulen_[i] = w;
+    }
+}
+
+void SesMotoru::parcayi_al() {
+    ParcaIstegi* p = gelen_parca_.exchange(nullptr, std::memory_order_acq_rel);
+    if (!p) return;
+    // Only the last of several asked for before the bar line counts.
+    birak(sonraki_);
+    sonraki_ = p;
     // The piece playing asked for again (a level started over): it plays on.
-    if (sonraki_var_ && sonraki_ && calan_.s && sonraki_kimlik_ == calan_.kimlik) {
+    if (p->sentez && calan_.p && p->kimlik == calan_.p->kimlik) {
         birak(sonraki_);
         sonraki_ = nullptr;
-        sonraki_var_ = false;
     }
 }
 
 void SesMotoru::sentez_uret(Calan& c, float* cikis, int n) {
     std::int16_t tampon[BLOK];
-    c.s->uret(tampon, n);
+    c.s()->uret(tampon, n);
     if (c.kazanc.deger == c.kazanc.hedef) {
         const float g = c.kazanc.deger;
         for (int i = 0; i < n; ++i) cikis[i] += static_cast<float>(tampon[i]) * OLCEK * g;
@@ -335,7 +284,7 @@ bool SesMotoru::ses_ekle(Ses& s, float* cikis, int n) {
 }
 
 void SesMotoru::isle(std::int16_t* akis, int kare) {
-    komutlari_al();
+    istekleri_al();
     float muzik[BLOK], efekt_blok[BLOK], mk[BLOK], dk[BLOK], ek[BLOK];
     float sol[ILERI + BLOK], sag[ILERI + BLOK], gerek[ILERI + BLOK];
     std::copy(gecikme_sol_.begin(), gecikme_sol_.end(), sol);
@@ -351,28 +300,30 @@ void SesMotoru::isle(std::int16_t* akis, int kare) {
         const bool duruyor = bekliyor_ && bekleme_.deger == 0.0f;
         for (int i = 0; i < n && !duruyor;) {
             int m = n - i;
-            if (sonraki_var_) {
-                const long kalan = calan_.s && sonraki_ ? calan_.s->olcuye_kalan() : 0;
+            if (sonraki_) {
+                const long kalan = calan_.p && sonraki_->sentez ? calan_.s()->olcuye_kalan() : 0;
                 if (kalan == 0) {
-                    birak(giden_.s);
+                    birak(giden_.p);
                     giden_ = calan_;
                     giden_.kazanc.git(0, PARCA_GECISI);
                     calan_ = Calan{};
-                    calan_.s = sonraki_;
-                    calan_.kimlik = sonraki_kimlik_;
-                    calan_.kazanc.git(1, GIRIS_RAMPASI);
-                    if (calan_.s) calan_.s->boss_katmani(katman_);
+                    if (sonraki_->sentez) {
+                        calan_.p = sonraki_;
+                        calan_.kazanc.git(1, GIRIS_RAMPASI);
+                        calan_.s()->boss_katmani(katman_);
+                    } else {
+                        birak(sonraki_);
+                    }
                     sonraki_ = nullptr;
-                    sonraki_var_ = false;
                 } else {
                     m = static_cast<int>(std::min<long>(m, kalan));
                 }
             }
-            if (calan_.s) sentez_uret(calan_, muzik + i, m);
-            if (giden_.s) {
+            if (calan_.p) sentez_uret(calan_, muzik + i, m);
+            if (giden_.p) {
                 sentez_uret(giden_, muzik + i, m);
                 if (giden_.kazanc.deger == 0.0f) {
-                    birak(giden_.s);
+                    birak(giden_.p);
                     giden_ = Calan{};
                 }
             }

@@ -2,15 +2,27 @@
 // music summed in floating point with headroom, the music ducked under the big moments,
 // every start, stop, pause and volume change ramped over a few milliseconds, and a
 // limiter that keeps the result under -1 dBFS. Nothing is turned away for loudness.
+// Nothing here knows SDL: the platform calls isle() from its mixer hook with whatever
+// music it made itself (a player's MP3). The game's own pieces are made here too, as each
+// buffer needs them: about a tenth of a percent of a core, which a thread of their own
+// would not save.
 //
-// The game thread only queues commands (a ring without locks) and reads which voices have
-// ended; the audio thread takes the commands at the start of each buffer, so a cue raised
-// in a frame is heard in the next buffer. Nothing here knows SDL: the platform calls
-// isle() from its mixer hook with whatever music it made itself (a player's MP3).
-//
-// Where the platform has a thread to spare, it calls ileri_hazirla() from it now and then:
-// the game's own pieces are then made ahead there, and the audio thread only finishes them.
-// Without it (or when it falls behind) the audio thread makes the music itself.
+// The audio thread never waits: at the start of each buffer it reads what the game wants
+// now and plays it, so a cue raised in a frame is heard in the next buffer. What the game
+// wants is state, not a queue of commands, so nothing can be dropped and nothing piles up
+// while the device stalls: each kind of command has a carrier of its own that the game
+// overwrites and the audio thread compares with what it last saw.
+//   - a voice: one word per place (its start's number, its samples, loop, stopped), so
+//     a start and the stop after it can never be seen apart or half written;
+//   - a volume, the boss's layer: the value itself;
+//   - the outside music and the music's pause: a count of changes (odd: on), so an off
+//     and on between two buffers still fades the one out and the other in;
+//   - ducking: the longest asked for since the audio thread last took it;
+//   - a piece: a box holding the last one asked for; one the audio thread never took is
+//     freed by the game when the next replaces it.
+// Back to the game go the end of each voice (a number per place, stored by the audio
+// thread alone: the game never believes a voice ended before the audio thread knows) and
+// the pieces done with, through a small ring the game empties on each call.
 #pragma once
 
 #include <array>
@@ -27,6 +39,8 @@ public:
     static constexpr int SES_YERI = 24;
     // Voices let go or replaced fade out here, apart from the places the game hands out.
     static constexpr int KUYRUK_YERI = 16;
+    // Different sample buffers baslat may be given over the motor's life.
+    static constexpr int KAYNAK_SAYISI = 256;
     // Ramps, in samples: 3 ms in, 5 ms out (stops, steals, pauses, volume steps).
     static constexpr int GIRIS_RAMPASI = 132;
     static constexpr int CIKIS_RAMPASI = 220;
@@ -43,9 +57,11 @@ public:
     SesMotoru& operator=(const SesMotoru&) = delete;
 
     // ---- The game thread. ----
-    // Mono samples the caller keeps for as long as the motor lives.
+    // Mono samples the caller keeps for as long as the motor lives (the game has one buffer
+    // per effect); past KAYNAK_SAYISI different ones, a new one is not started.
     void baslat(int yer, const std::int16_t* ornekler, std::uint32_t uzunluk, bool dongu);
-    // Still sounding, as far as the audio thread has told (a voice just started counts).
+    // Still sounding, as far as the audio thread has told: a voice asked to stop counts
+    // until the audio thread has taken the stop and begun its fade.
     bool caliyor(int yer) const;
     void durdur(int yer);
     void hepsini_durdur();
@@ -64,12 +80,9 @@ public:
     void disaridan_muzik(bool acik);
     // The music waits where it is (ramped down first) and plays on from there.
     void muzik_bekle(bool bekle);
-    // Pieces the audio thread is done with are freed here, on the game thread.
+    // Pieces the audio thread is done with are freed here (every other call of the game's
+    // does it too).
     void topla();
-
-    // ---- A thread of the platform's, neither of the above. ----
-    // Makes a stretch of each piece playing or coming ahead; false when none needed any.
-    bool ileri_hazirla();
 
     // ---- The audio thread. ----
     // `akis` holds `kare` stereo frames of the music made outside (or silence); on return it
@@ -77,29 +90,21 @@ public:
     void isle(std::int16_t* akis, int kare);
 
 private:
-    struct Komut {
-        enum Tur : std::uint8_t {
-            baslat,
-            durdur,
-            hepsini_durdur,
-            efekt,
-            muzik,
-            bastir,
-            parca,
-            disaridan,
-            bekle,
-            katman
-        } tur = baslat;
-        std::int8_t yer = 0;
-        bool dongu = false;
-        const std::int16_t* ornekler = nullptr;
-        std::uint32_t uzunluk = 0;
-        std::uint32_t nesil = 0;
-        float deger = 0;
-        MuzikSentezi* sentez = nullptr;
+    // A piece as asked for: what plays (null: silence) and its name.
+    struct ParcaIstegi {
+        std::unique_ptr<MuzikSentezi> sentez;
         const void* kimlik = nullptr;
     };
-    static constexpr std::uint32_t KOMUT_SAYISI = 512;  // a power of two
+    // Samples handed to baslat: written once by the game, before the first word naming
+    // them is stored, and never again.
+    struct Kaynak {
+        const std::int16_t* o = nullptr;
+        std::uint32_t n = 0;
+    };
+    // A place's word: the start's number above, then its samples' index, loop, stopped.
+    static constexpr std::uint64_t DURDU = 1, DONGU = 2;
+    static constexpr int KAYNAK_KAYMASI = 2, NESIL_KAYMASI = 32;
+    static std::uint32_t nesli(std::uint64_t w) { return static_cast<std::uint32_t>(w >> NESIL_KAYMASI); }
 
     struct Rampa {
         float deger = 0, hedef = 0, adim = 0;
@@ -123,56 +128,59 @@ private:
         bool bos() const { return o == nullptr; }
     };
     struct Calan {
-        MuzikSentezi* s = nullptr;
-        const void* kimlik = nullptr;
+        ParcaIstegi* p = nullptr;  // null, or a piece that sounds
         Rampa kazanc;
+        MuzikSentezi* s() const { return p ? p->sentez.get() : nullptr; }
     };
 
-    void komut_gonder(const Komut& k);
-    void kazanc_gonder(Komut::Tur tur, float d);
-    void acik_gonder(Komut::Tur tur, bool acik);
-    void komutlari_al();
+    void degisim_yaz(std::atomic<std::uint32_t>& sayac, bool acik);
+    // The audio thread's side: what the game wants now, taken at the start of a buffer.
+    void istekleri_al();
+    void sesleri_al();
+    void parcayi_al();
     void kuyruga_al(Ses& s);
     void bitti(Ses& s, int yer);
     static bool ses_ekle(Ses& s, float* cikis, int n);
-    void birak(MuzikSentezi* s);
-    // The game thread's: a piece is made known to ileri_hazirla, and freed once that is
-    // done with it.
-    void kaydet(MuzikSentezi* s);
-    void sil(MuzikSentezi* s);
+    void birak(ParcaIstegi* p);
     void sentez_uret(Calan& c, float* cikis, int n);
     void kazanclar(int n, float* mk, float* dk, float* ek);
     void sinirla(const float* sol, const float* sag, float* gerek, std::int16_t* a, int n);
 
-    // Commands, game -> audio.
-    std::array<Komut, KOMUT_SAYISI> komutlar_{};
-    std::atomic<std::uint32_t> komut_yaz_{0}, komut_oku_{0};
-    // Pieces done with, audio -> game.
-    static constexpr std::uint32_t COP_SAYISI = 16;
-    std::array<MuzikSentezi*, COP_SAYISI> cop_{};
+    // ---- Game -> audio: what the game wants. ----
+    std::array<std::atomic<std::uint64_t>, SES_YERI> yer_istegi_{};
+    std::array<Kaynak, KAYNAK_SAYISI> kaynaklar_{};
+    std::atomic<float> efekt_istegi_{1}, muzik_istegi_{1};
+    std::atomic<bool> katman_istegi_{false};
+    std::atomic<std::uint32_t> disari_degisimi_{0}, bekleme_degisimi_{0};
+    std::atomic<std::uint32_t> bastir_istegi_{0};
+    std::atomic<ParcaIstegi*> gelen_parca_{nullptr};
+
+    // ---- Audio -> game. ----
+    // The number of the last start at each place that has ended.
+    std::array<std::atomic<std::uint32_t>, SES_YERI> biten_{};
+    // Pieces done with. The audio thread holds three at most (coming, playing, going) and
+    // takes a fourth only from the box, which the game fills only after emptying this: it
+    // can never hold more than four.
+    static constexpr std::uint32_t COP_SAYISI = 8;
+    std::array<ParcaIstegi*, COP_SAYISI> cop_{};
     std::atomic<std::uint32_t> cop_yaz_{0}, cop_oku_{0};
 
-    // The pieces ileri_hazirla may make ahead, and the one it is making now (which is not
-    // freed until it is done).
-    static constexpr int KAYIT_SAYISI = 8;
-    std::array<std::atomic<MuzikSentezi*>, KAYIT_SAYISI> kayitli_{};
-    std::atomic<MuzikSentezi*> isleniyor_{nullptr};
-
-    // The game thread's side of the voices.
+    // ---- The game thread's own. ----
     std::array<std::uint32_t, SES_YERI> nesil_{};
-    std::array<std::atomic<std::uint32_t>, SES_YERI> biten_{};
+    std::array<std::uint64_t, SES_YERI> yazilan_{};  // each place's word as last stored
+    int kaynak_sayisi_ = 0;
 
     // The audio thread's state.
     std::array<Ses, SES_YERI> sesler_{};
     std::array<Ses, KUYRUK_YERI> kuyruk_{};
     Rampa efekt_, muzik_, disari_, bekleme_;
-    float efekt_hedef_ = 1, muzik_hedef_ = 1;
     bool disari_acik_ = false, bekliyor_ = false;
     Calan calan_, giden_;
-    MuzikSentezi* sonraki_ = nullptr;
+    ParcaIstegi* sonraki_ = nullptr;  // a change asked for (to silence: a piece of none)
     bool katman_ = false;
-    const void* sonraki_kimlik_ = nullptr;
-    bool sonraki_var_ = false;  // a change asked for (to null: fade out)
+    // What the audio thread last took of the game's wishes.
+    std::array<std::uint64_t, SES_YERI> gorulen_{};
+    std::uint32_t disari_gorulen_ = 0, bekleme_gorulen_ = 0;
     std::uint32_t bastir_kalan_ = 0;
     float bastirma_ = 1;
     // The limiter: a short look ahead, so its gain is already down when a peak goes out.

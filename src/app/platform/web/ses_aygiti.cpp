@@ -16,4 +16,3 @@ EM_JS(int, sayfa_ses_tamponu, (), {
 
 int ses_tamponu_kare() { return sayfa_ses_tamponu(); }
 bool ses_gercek_zamana_bagli() { return false; }
-bool muzik_ayri_yapilir() { return false; }

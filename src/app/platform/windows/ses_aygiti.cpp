@@ -4,4 +4,3 @@
 // 512 frames at 44.1 kHz: 11.6 ms, short enough for a blow to be heard with it.
 int ses_tamponu_kare() { return 512; }
 bool ses_gercek_zamana_bagli() { return true; }
-bool muzik_ayri_yapilir() { return true; }
