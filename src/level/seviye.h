@@ -15,7 +15,6 @@
 #include "gfx/ortam.h"
 #include "knight/sovalye.h"
 #include "level/duraklama.h"
-#include "level/ses_gozlemi.h"
 #include "ortak/sabit_liste.h"
 
 // The three minis of a level, or its boss: never more.
@@ -66,7 +65,8 @@ public:
     bool buyucu_savasi = false;
     std::unique_ptr<Buyucu> buyucu;
     int buyucu_sahne_sayac = 0;
-    // What the last frame sounded: its cues in order and its loops.
+    // What the last frame sounded: its cues in order and its loops. The knight and every
+    // enemy of the level raise theirs into it as they happen.
     KareSesleri sesler;
 
 private:
@@ -81,6 +81,8 @@ private:
     void dondurma_testi(Dusman& d);
     void buyucu_savasi_baslat();
     void kazanma_kaybetme();
+    Dusman* sahiplen(std::unique_ptr<Dusman> d);
+    void surekli_sesler();
 
     Duraklama duraklama;
     bool duraklama_cizilecek = false;
@@ -88,5 +90,4 @@ private:
     std::vector<SDL_Event> olaylar_;
     std::size_t siradaki_ = 0;
     bool ayarlarda_ = false;
-    SesGozlemi ses_gozlemi;
 };
