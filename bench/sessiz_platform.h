@@ -18,3 +18,12 @@ struct SessizMuzik final : Muzik {
     void duraklat() override {}
     void devam_et() override {}
 };
+
+// A key's press or release, as SDL queues it.
+inline SDL_Event tus_olayi(SDL_Keycode k, bool bas) {
+    SDL_Event e{};
+    e.type = bas ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = bas ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = k;
+    return e;
+}

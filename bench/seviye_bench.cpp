@@ -148,16 +148,8 @@ int bomba_suresi() { return std::min((YUKSEKLIK - 100 + 50 + 4) / 5, 180); }
 // Measured frames per scene: the blast's frame and the eight after it.
 constexpr int PENCERE = 9;
 
-SDL_Event tus(SDL_Keycode k, bool bas) {
-    SDL_Event e{};
-    e.type = bas ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = bas ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = k;
-    return e;
-}
-
-void bas(Seviye& s, SDL_Keycode k) { s.olay_isle(tus(k, true)); }
-void birak(Seviye& s, SDL_Keycode k) { s.olay_isle(tus(k, false)); }
+void bas(Seviye& s, SDL_Keycode k) { s.olay_isle(tus_olayi(k, true)); }
+void birak(Seviye& s, SDL_Keycode k) { s.olay_isle(tus_olayi(k, false)); }
 
 int mermi_sayisi(const Seviye& s, Tur t) {
     if (t == Tur::buyucu) return s.buyucu ? static_cast<int>(s.buyucu->buyu_mermiler.size()) : 0;

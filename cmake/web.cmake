@@ -1,10 +1,8 @@
 # The browser build (emcmake; scripts/web): the game as velkaran.js, velkaran.wasm and
 # velkaran.data (the font), beside the page dist/web/index.html.
 #
-# The game's loops block; ASYNCIFY lets the frame clock and the event wait hand the thread
-# back to the browser and pick up where they were. A wait can be reached through virtual
-# calls and std::function (the clock, the input, the loops the app hands to play), so
-# indirect calls are left instrumented.
+# The game's steps run from the browser's callbacks (src/app/platform/web/dongu.cpp); main
+# hands the game over and returns to the browser, and nothing waits.
 set(VELKARAN_WEB_FONT "/usr/share/fonts/truetype/freefont/FreeSansBold.ttf" CACHE FILEPATH
     "FreeSansBold, packed into the page's data file")
 if(NOT EXISTS "${VELKARAN_WEB_FONT}")
@@ -15,25 +13,26 @@ endif()
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/ses_islevleri.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 
 set(velkaran_web_baglama
-  -sASYNCIFY=1
-  -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
-  # main's return (ESC on the title) reaches the page as Module.onExit.
+  # The game's end (ESC on the title) reaches the page as Module.onExit.
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=FS
   # The page's calls into the game (src/app/platform/web/sayfa.cpp and tarayici.cpp).
-  -sEXPORTED_FUNCTIONS=_main,_velkaran_yeniden_ciz,_velkaran_tam_ekranda,_velkaran_tus,_velkaran_sahne,_velkaran_devam_dokunmasi
+  -sEXPORTED_FUNCTIONS=_main,_velkaran_yeniden_ciz,_velkaran_tam_ekranda,_velkaran_tus,_velkaran_sahne,_velkaran_uyan,_velkaran_devam_dokunmasi
   -lidbfs.js
+  # The settings' folder, read from the browser's storage before main starts.
+  --pre-js "${CMAKE_CURRENT_SOURCE_DIR}/src/app/platform/web/ayar_klasoru.js"
   # SDL opens its audio context before any click; these let it resume at the first one.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/ses_islevleri.json
   --preload-file "${VELKARAN_WEB_FONT}@/velkaran/FreeSansBold.ttf"
 )
 target_link_options(velkaran PRIVATE ${velkaran_web_baglama})
 set_target_properties(velkaran PROPERTIES SUFFIX ".js")
-set_property(TARGET velkaran APPEND PROPERTY LINK_DEPENDS "${VELKARAN_WEB_FONT}")
+set_property(TARGET velkaran APPEND PROPERTY LINK_DEPENDS "${VELKARAN_WEB_FONT}"
+  "${CMAKE_CURRENT_SOURCE_DIR}/src/app/platform/web/ayar_klasoru.js")
 
 # The level benchmark, run in node beside the native one (scripts/web-olcum): the font is
 # embedded (node has no page to fetch a data file from), and the processor-time clocks the

@@ -4,12 +4,27 @@
 "use strict";
 const SURUM = "/*SURUM*/";
 const ONEK = "velkaran-";
-const DOSYALAR = ["./", "index.html", "velkaran.js", "velkaran.wasm", "velkaran.data", "velkaran.webmanifest",
-  "velkaran.svg", "velkaran-192.png", "velkaran-512.png"];
+// Each entry is one download; the others are the same bytes under another name.
+const DOSYALAR = [["./", "index.html"], ["velkaran.js"], ["velkaran.wasm"], ["velkaran.data"], ["velkaran.webmanifest"],
+  ["velkaran.svg"], ["velkaran-192.png"], ["velkaran-512.png"]];
 
+// The page registers the worker once it has its game: what the page downloaded is in this
+// cache already (the page put it there), and the rest is asked of the server with the
+// browser's HTTP cache in between, which answers with what the page's visit brought
+// unless the server says it changed. A first visit moves each byte once.
 self.addEventListener("install", (e) => {
-  e.waitUntil(caches.open(ONEK + SURUM).then((c) => c.addAll(DOSYALAR.map((d) => new Request(d, { cache: "reload" }))))
-    .then(() => self.skipWaiting()));
+  e.waitUntil((async () => {
+    const c = await caches.open(ONEK + SURUM);
+    await Promise.all(DOSYALAR.map(async (adlar) => {
+      const eksik = [];
+      for (const ad of adlar) if (!(await c.match(ad))) eksik.push(ad);
+      if (!eksik.length) return;
+      const yanit = await fetch(new Request(adlar[0], { cache: "no-cache" }));
+      if (!yanit.ok) throw new Error(adlar[0] + ": " + yanit.status);
+      await Promise.all(eksik.map((ad) => c.put(ad, yanit.clone())));
+    }));
+    await self.skipWaiting();
+  })());
 });
 
 self.addEventListener("activate", (e) => {

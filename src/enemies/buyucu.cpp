@@ -53,6 +53,7 @@ void Buyucu::guncelle(const Sovalye& oyuncu) {
         ++buyu_sayac;
         if (buyu_sayac >= buyu_interval) {
             buyu_sayac = 0;
+            ses.cal(Ses::buyu);
             // atan2(0, 0) is 0: with the centres on each other the middle bolt flies right.
             const double orta = std::atan2(dy, dx);
             for (int i = 0; i < YELPAZE_ADEDI; ++i) {

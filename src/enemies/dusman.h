@@ -7,6 +7,7 @@
 
 #include "gfx/ekran.h"
 #include "ortak/ortak.h"
+#include "ortak/sesler.h"
 
 class Sovalye;
 
@@ -32,6 +33,11 @@ enum class DusmanTuru {
     Buyucu,
 };
 
+constexpr bool mini_mi(DusmanTuru t) {
+    return t == DusmanTuru::MiniOrumcek || t == DusmanTuru::MiniEjderha || t == DusmanTuru::MiniIfrit ||
+           t == DusmanTuru::MiniOrmanSamani;
+}
+
 class Dusman {
 public:
     Dusman(double x_, double y_, int genislik_, int yukseklik_, int can_, double hiz_)
@@ -50,10 +56,22 @@ public:
     // calls its hasar_al with the kind's damage and is removed.
     virtual void mermi_isabetleri(Sovalye& oyuncu) = 0;
 
-    void hasar_al(int miktar) {
+    // Whether any life was lost. A loss is heard, one voice an enemy and a frame: a blow and
+    // the fall it brings in the same frame are heard as the fall. The wizard's fall is the
+    // end of its battle, heard where the level winds that up and the wizard vanishes.
+    bool hasar_al(int miktar) {
+        const int once = can;
         can -= miktar;
         if (can < 0) can = 0;
+        if (can >= once) return false;
+        if (can > 0)
+            ses.cal(Ses::dusman_hasar, this);
+        else if (tur() != DusmanTuru::Buyucu)
+            ses.cal(mini_mi(tur()) ? Ses::mini_yenildi : Ses::boss_yenildi, this);
+        return true;
     }
+    // Destroyed outright, whatever its life (the plate and the mantı against spiders).
+    void yok_et() { hasar_al(can); }
 
     // (x + genislik // 2, y + yukseklik // 2)
     double merkez_x() const { return x + genislik / 2; }
@@ -66,4 +84,6 @@ public:
     // The künefe freeze counter: absent until a cheese first freezes this enemy, then kept
     // (also at 0) for the enemy's life, so that each enemy is frozen at most once.
     std::optional<int> kunefe_yavaslama;
+    // Where its cues go: the level's frame list.
+    SesCikisi ses;
 };

@@ -52,6 +52,7 @@ void Ejderha::guncelle(const Sovalye& oyuncu) {
 
 // From the middle of the left edge, where the head is.
 void Ejderha::ates_at(const Sovalye& oyuncu) {
+    ses.cal(Ses::ates_topu);
     if (auto m = nisanli_mermi(x, merkez_y(), oyuncu, ATES_HIZI)) ates_toplar.push_back(*m);
 }
 

@@ -25,6 +25,7 @@ void Ifrit::guncelle(const Sovalye& oyuncu) {
         ++kum_sayac;
         if (kum_sayac >= kum_interval) {
             kum_sayac = 0;
+            ses.cal(Ses::kum_topu);
             acisal_ofs = (acisal_ofs + HALKA_DONUSU) % 360;
             const int aralik = 360 / HALKA_ADEDI;
             for (int i = 0; i < HALKA_ADEDI; ++i) {

@@ -13,7 +13,10 @@ MiniEjderha::MiniEjderha(double x, double y) : MiniDusman(x, y, OZELLIK) {}
 
 void MiniEjderha::govde_hareket(const Sovalye&) { yatay_devriye(); }
 
-void MiniEjderha::atis(const Sovalye& oyuncu) { nisanli_atis(oyuncu, ATES_HIZI); }
+void MiniEjderha::atis(const Sovalye& oyuncu) {
+    ses.cal(Ses::ates_topu);
+    nisanli_atis(oyuncu, ATES_HIZI);
+}
 
 void MiniEjderha::govde_ciz(Ekran& ekran) const {
     ekran.elips(GOVDE, x, y, genislik, yukseklik);

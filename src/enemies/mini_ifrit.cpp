@@ -16,6 +16,7 @@ void MiniIfrit::govde_hareket(const Sovalye&) { yatay_devriye(); }
 
 // Right, down, left, up: y grows downwards, so 90 degrees points down.
 void MiniIfrit::atis(const Sovalye&) {
+    ses.cal(Ses::kum_topu);
     for (int i = 0; i < PATLAMA_ADEDI; ++i) {
         const double aci = derece_radyan(i * 360.0 / PATLAMA_ADEDI);
         Mermi m;

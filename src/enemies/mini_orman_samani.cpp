@@ -12,7 +12,10 @@ MiniOrmanSamani::MiniOrmanSamani(double x, double y) : MiniDusman(x, y, OZELLIK)
 
 void MiniOrmanSamani::govde_hareket(const Sovalye& oyuncu) { merkeze_kovala(oyuncu, DURMA_MESAFESI); }
 
-void MiniOrmanSamani::atis(const Sovalye& oyuncu) { nisanli_atis(oyuncu, OK_HIZI); }
+void MiniOrmanSamani::atis(const Sovalye& oyuncu) {
+    ses.cal(Ses::ok);
+    nisanli_atis(oyuncu, OK_HIZI);
+}
 
 void MiniOrmanSamani::govde_ciz(Ekran& ekran) const {
     // The body is narrower than the box; the life bar still spans the whole box.

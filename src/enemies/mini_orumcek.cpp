@@ -14,7 +14,10 @@ MiniOrumcek::MiniOrumcek(double x, double y) : MiniDusman(x, y, OZELLIK) {}
 // It chases all the way: nothing but a centre exactly on the knight's stops it.
 void MiniOrumcek::govde_hareket(const Sovalye& oyuncu) { merkeze_kovala(oyuncu, 0); }
 
-void MiniOrumcek::atis(const Sovalye& oyuncu) { nisanli_atis(oyuncu, TUKURUK_HIZI); }
+void MiniOrumcek::atis(const Sovalye& oyuncu) {
+    ses.cal(Ses::tukuruk);
+    nisanli_atis(oyuncu, TUKURUK_HIZI);
+}
 
 bool MiniOrumcek::mermi_silinsin(const Mermi& m) const { return ust_kenar_serbest_disarida(m); }
 

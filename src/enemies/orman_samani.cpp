@@ -30,15 +30,20 @@ void OrmanSamani::guncelle(const Sovalye& oyuncu) {
             t.x = randint(TOTEM_KENAR_BOSLUGU, GENISLIK - TOTEM_KENAR_BOSLUGU);
             t.y = YUKSEKLIK - TOTEM_ZEMIN_USTU;
             totemler.push_back(t);
+            ses.cal(Ses::totem);
         }
 
+        // Totems raised four seconds apart shoot in step: one volley, one sound.
+        bool atti = false;
         kopya_uzerinden_yuru(totemler, [&](Totem& t) {
             ++t.sure;
             if (t.sure % TOTEM_ATIS_ARALIGI == 0) {
+                atti = true;
                 if (auto m = nisanli_mermi(t.x, t.y, oyuncu, OK_HIZI)) oklar.push_back(*m);
             }
             return t.sure > TOTEM_OMRU;
         });
+        if (atti) ses.cal(Ses::ok);
     }
     mermileri_ilerlet(oklar, false, [](const Mermi& m) { return pay_ile_disarida(m, DISARI_PAYI); });
 }

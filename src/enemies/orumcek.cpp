@@ -63,6 +63,7 @@ void Orumcek::guncelle(const Sovalye& oyuncu) {
 }
 
 void Orumcek::tukuruk_at(const Sovalye& oyuncu) {
+    ses.cal(Ses::tukuruk);
     if (auto m = nisanli_mermi(merkez_x(), merkez_y(), oyuncu, TUKURUK_HIZI)) tukurukler.push_back(*m);
 }
 

@@ -30,44 +30,6 @@ void tus_adini_ayarla(SDL_Keycode varsayilan, const std::string& ad) {
         tus_adlari()[varsayilan] = ad;
 }
 
-#if defined(__EMSCRIPTEN__)
-#include <emscripten.h>
-
-namespace {
-// In a page the wait hands the thread back to the browser until something can have put
-// an event into SDL's queue: an input event of the page's, the page's own "velkaran-olay" after its touch
-// controls pushed a key, or the time given. A controller is read by polling: with one
-// plugged in the wait looks once an animation frame, never more. SDL's own wait would
-// look every millisecond, keeping an idle title busy and the gamepads polled 250 times
-// a second.
-EM_ASYNC_JS(int, sayfa_olayi_bekle, (int ms), {
-    // The page's listeners are put up once: putting touch and wheel listeners up and down
-    // at every wait would make the browser re-send its compositor the page's input regions.
-    if (!Module.velkaranUyandir) {
-        Module.velkaranUyandir = () => { const u = Module.velkaranBekleyen; Module.velkaranBekleyen = null; if (u) u(1); };
-        const secenek = { capture: true, passive: true };
-        for (const o of ["keydown", "keyup", "mousedown", "mouseup", "mousemove", "wheel", "touchstart", "touchend",
-            "touchmove", "touchcancel", "pointerdown", "pointerup", "focus", "blur", "resize", "gamepadconnected",
-            "gamepaddisconnected", "velkaran-olay"])
-            window.addEventListener(o, Module.velkaranUyandir, secenek);
-        for (const o of ["visibilitychange", "fullscreenchange"]) document.addEventListener(o, Module.velkaranUyandir, secenek);
-    }
-    return await new Promise((bitti) => {
-        let zamanlayici = 0, kare = 0;
-        Module.velkaranBekleyen = (olay) => {
-            clearTimeout(zamanlayici);
-            if (kare) cancelAnimationFrame(kare);
-            bitti(olay);
-        };
-        zamanlayici = setTimeout(() => { const u = Module.velkaranBekleyen; Module.velkaranBekleyen = null; if (u) u(0); }, ms);
-        const kumanda_var = Module.velkaranKumandaVar ? Module.velkaranKumandaVar()
-            : Array.prototype.some.call(navigator.getGamepads ? navigator.getGamepads() : [], (k) => k);
-        if (kumanda_var) kare = requestAnimationFrame(() => { const u = Module.velkaranBekleyen; Module.velkaranBekleyen = null; if (u) u(1); });
-    });
-});
-}  // namespace
-#endif
-
 #if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 // Controllers are read by polling their devices as the queue is pumped; nothing wakes the
@@ -112,16 +74,9 @@ bool olay_var() {
 // waits on.
 bool SdlGirdi::olay_bekle(int ms) {
 #if defined(__EMSCRIPTEN__)
-    const Uint32 son = SDL_GetTicks() + static_cast<Uint32>(ms < 0 ? 0 : ms);
-    for (;;) {
-        if (olay_var()) return true;
-        const Uint32 simdi = SDL_GetTicks();
-        if (SDL_TICKS_PASSED(simdi, son)) return false;
-        // After an event, a moment more through the runtime's own timer: by then SDL's
-        // handlers of that event have queued it, and should main end in this batch (ESC on
-        // the title), the runtime sees it end and the page hears of it.
-        if (sayfa_olayi_bekle(static_cast<int>(son - simdi))) emscripten_sleep(0);
-    }
+    // The page's thread never waits here: its loop comes back when the page gets an event.
+    (void)ms;
+    return olay_var();
 #endif
     // Without our own window, SDL's wait: it leaves the event where it is.
     if (x_baglantisi_ < 0) return SDL_WaitEventTimeout(nullptr, ms) == 1;

@@ -16,7 +16,8 @@ void Sovalye::saldiri_baslat() {
 
 void Sovalye::saldiri_ilerlet() {
     if (!saldiri_animasyonu) return;
-    ++saldiri_sayac;
+    // Heard as the blade starts to move, in the one frame its blow counts.
+    if (++saldiri_sayac == 1) ses.cal(Ses::kilic_savurma);
     const int yarim = saldiri_sure / 2;
     if (saldiri_sayac < yarim)
         kilic_acisi = -45 + 90.0 * saldiri_sayac / yarim;
@@ -49,6 +50,7 @@ void Sovalye::hamle_baslat() {
     hamle_aktif = true;
     hamle_mesafe = 0;
     hamle_geri = false;
+    ses.cal(Ses::hamle);
 }
 
 void Sovalye::hamle_ilerlet() {
@@ -79,7 +81,8 @@ void Sovalye::yere_vurma_baslat() {
 
 void Sovalye::yere_vurma_ilerlet() {
     if (!yere_vurma_aktif) return;
-    if (++yere_vurma_sayac >= yere_vurma_sure) {
+    if (++yere_vurma_sayac == 1) ses.cal(Ses::yere_vurma);
+    if (yere_vurma_sayac >= yere_vurma_sure) {
         yere_vurma_aktif = false;
         yere_vurma_sayac = 0;
     }
@@ -95,6 +98,7 @@ void Sovalye::kalkan_firlat() {
     k.hiz = saga_bakiyor ? 10 : -10;
     k.baslangic_x = k.x;
     firlatilan_kalkan = k;
+    ses.cal(Ses::kalkan_firlatma);
 }
 
 void Sovalye::firlatilan_kalkan_ilerlet() {
@@ -122,6 +126,7 @@ void Sovalye::hiz_guc_baslat() {
     if (hiz_guc_aktif || hiz_guc_bekleme_sayac != 0) return;
     hiz_guc_aktif = true;
     hiz_guc_sayac = 0;
+    ses.cal(Ses::hiz);
 }
 
 void Sovalye::hiz_guc_ilerlet() {
@@ -146,7 +151,8 @@ void Sovalye::donus_saldiri_baslat() {
 
 void Sovalye::donus_saldiri_ilerlet() {
     if (!donus_saldiri_aktif) return;
-    if (++donus_saldiri_sayac >= donus_saldiri_sure) {
+    if (++donus_saldiri_sayac == 1) ses.cal(Ses::donus);
+    if (donus_saldiri_sayac >= donus_saldiri_sure) {
         donus_saldiri_aktif = false;
         donus_saldiri_sayac = 0;
     }
@@ -159,6 +165,7 @@ void Sovalye::yemek_kullan() {
     can += std::min(3, max_can - can);
     --yemek_adet;
     maske_guncelle();
+    ses.cal(Ses::yemek);
 }
 
 void Sovalye::yemek_dolumu() {
@@ -184,6 +191,7 @@ void Sovalye::iksir_ic() {
     iksir_hasar_artisi = 0;
     iksir_kalkan_aktif = true;
     iksir_kalkan_sayac = 0;
+    ses.cal(Ses::iksir);
 }
 
 void Sovalye::iksir_kalkan_ilerlet() {
@@ -200,6 +208,7 @@ void Sovalye::kalkan_ac() {
     if (kalkan_aktif) return;
     kalkan_aktif = true;
     kalkan_can = kalkan_max_can;
+    ses.cal(Ses::kalkan_acma);
 }
 
 void Sovalye::y_saldiri_baslat() {
@@ -210,6 +219,7 @@ void Sovalye::y_saldiri_baslat() {
 void Sovalye::y_saldiri_birak() {
     if (!y_saldiri_aktif) return;
     y_saldiri_aktif = false;
+    if (!donusum_aktif) ses.cal(Ses::donusum);
     donusum_aktif = true;  // for the rest of the level
 }
 
@@ -220,6 +230,8 @@ void Sovalye::lanet_baslat() {
     lanet_aktif = true;
     lanet_bekleyen_saldiri = true;
     maske_guncelle();
+    // The life it takes is its price, not a wound: no cry of pain.
+    ses.cal(Ses::lanet);
 }
 
 void Sovalye::jetpack_toggle() { jetpack_aktif = !jetpack_aktif; }

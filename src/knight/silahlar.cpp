@@ -26,6 +26,7 @@ void Sovalye::nukleer_bomba_firlat() {
     b.y = -50;
     nukleer_bomba = b;
     nukleer_bomba_cooldown = nukleer_bomba_cooldown_sure;
+    ses.cal(Ses::bomba_birakma);
 }
 
 void Sovalye::nukleer_bomba_cooldown_ilerlet() { azalt(nukleer_bomba_cooldown); }
@@ -41,6 +42,7 @@ void Sovalye::nukleer_bomba_ilerlet() {
             for (int i = 0; i < ALEV_SAYISI; ++i)
                 nukleer_bomba_alevler.push_back(Alev{randint(0, GENISLIK), YUKSEKLIK - 100, 0, 600});
             nukleer_bomba_hasar_sayac = 0;
+            ses.cal(Ses::bomba_patlama);
         }
         // It keeps falling after the blast, out of the window, until this counter.
         if (b.sayac >= nukleer_bomba_patlama_sure + 60) nukleer_bomba.reset();
@@ -60,6 +62,7 @@ void Sovalye::cig_kofte_birak() {
     if (cig_kofte_cooldown != 0 || cig_kofte_topu) return;
     cig_kofte_topu = CigKofteTopu{x + genislik / 2, y + yukseklik, 0};
     cig_kofte_cooldown = cig_kofte_cooldown_sure;
+    ses.cal(Ses::kofte_birakma);
 }
 
 void Sovalye::cig_kofte_cooldown_ilerlet() { azalt(cig_kofte_cooldown); }
@@ -79,6 +82,7 @@ void Sovalye::kunefe_firlat() {
     k.yon = saga_bakiyor ? 1 : -1;
     kunefe_peynir = k;
     kunefe_cooldown = kunefe_cooldown_sure;
+    ses.cal(Ses::kunefe_atma);
 }
 
 void Sovalye::kunefe_cooldown_ilerlet() { azalt(kunefe_cooldown); }
@@ -139,6 +143,8 @@ void Sovalye::lazer_tuket() {
         tavsan_kani_lazer_aktif = false;
         tavsan_kani_lazer_cooldown = tavsan_kani_lazer_cooldown_sure;
         tavsan_kani_cay_demi = 0;
+        // Only the tea running dry is heard; letting go of the key is silent.
+        ses.cal(Ses::cay_bitti);
     }
 }
 
@@ -151,6 +157,7 @@ void Sovalye::manti_surusu_cagir() {
     yg.y = y;
     manti_yogurt = yg;
     manti_cooldown = manti_cooldown_sure;
+    ses.cal(Ses::yogurt_atma);
 }
 
 void Sovalye::manti_cooldown_ilerlet() { azalt(manti_cooldown); }
@@ -168,6 +175,7 @@ void Sovalye::yogurt_ilerlet() {
             manti_surusu.push_back(m);
         }
         manti_yogurt.reset();
+        ses.cal(Ses::manti_cikis);
     }
 }
 
@@ -191,6 +199,7 @@ void Sovalye::iskender_donus() {
     iskender_formu = true;
     iskender_sayac = 0;
     iskender_kullanildi = true;
+    ses.cal(Ses::iskender);
 }
 
 void Sovalye::iskender_ilerlet() {

@@ -41,6 +41,7 @@ void Sovalye::hareket_et(const Tuslar& tuslar) {
         if (tuslar.yukari && yerde && !yere_vurma_aktif) {
             dikey_hiz = -ziplamaGucu;
             yerde = false;
+            ses.cal(Ses::ziplama);
         }
         dikey_hiz += yer_cekimi;
         y += dikey_hiz;
@@ -61,16 +62,21 @@ void Sovalye::hasar_al(int miktar) {
     if (iksir_kalkan_aktif) miktar /= 10;  // amounts are never negative: this truncates
     if (kalkan_aktif) {
         // What the shield cannot hold is lost, never passed on to life.
+        const int once = kalkan_can;
         kalkan_can -= miktar;
         if (kalkan_can <= 0) {
             kalkan_aktif = false;
             kalkan_can = 0;
         }
+        if (kalkan_can < once) ses.bir_kez(Ses::kalkan_emme);
         return;
     }
+    const int once = can;
     can -= miktar;
     if (can < 0) can = 0;
     maske_guncelle();
+    // Two spits in one frame are one cry, and the last blow's fall takes its place.
+    if (can < once) ses.cal(can > 0 ? Ses::can_kaybi : Ses::olum, this);
 }
 
 void Sovalye::maske_guncelle() {
@@ -114,6 +120,14 @@ void Sovalye::guncelle() {
     mantilar_ilerlet();
     iskender_ilerlet();
     beklemeleri_sil();
+}
+
+void Sovalye::donguleri_cal() const {
+    if (jetpack_aktif) ses.cal(Ses::dongu_jetpack);
+    if (nukleer_bomba && !nukleer_bomba->patladi) ses.cal(Ses::dongu_fitil);
+    if (!nukleer_bomba_alevler.empty()) ses.cal(Ses::dongu_alev);
+    if (kunefe_cekilen_dusman) ses.cal(Ses::dongu_kunefe_cekme);
+    if (tavsan_kani_lazer_aktif) ses.cal(Ses::dongu_lazer);
 }
 
 void Sovalye::yurume_animasyonu() {

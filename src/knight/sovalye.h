@@ -108,11 +108,16 @@ public:
 
     // Masks follow `can` after every change of life.
     void maske_guncelle();
+    // The loops the knight keeps sounding as the frame ends: the jetpack, the bomb's fuse
+    // and fire, the künefe pull, the laser.
+    void donguleri_cal() const;
 
     double merkez_x() const { return x + genislik / 2; }
     double merkez_y() const { return y + yukseklik / 2; }
     int yurume_fazi() const { return yurume_animasyon / 10; }
 
+    // Where the knight's cues go: the level's frame list.
+    SesCikisi ses;
     // Body
     double x, y;
     int genislik = 60, yukseklik = 80;

@@ -65,6 +65,7 @@ void cig_kofte_patlamasi(Seviye& s) {
     Sovalye& o = s.oyuncu;
     if (!o.cig_kofte_topu || o.cig_kofte_topu->sayac < o.cig_kofte_patlama_sure) return;
     const CigKofteTopu& t = *o.cig_kofte_topu;
+    if (t.sayac == o.cig_kofte_patlama_sure) o.ses.cal(Ses::kofte_patlama);
     for (Dusman* d : s.hedefler())
         if (mesafe(t.x, t.y, d->merkez_x(), d->merkez_y()) <= CIG_KOFTE_YARICAP) d->hasar_al(CIG_KOFTE_HASAR);
     if (t.sayac > o.cig_kofte_patlama_sure + 10) o.cig_kofte_topu.reset();
@@ -77,7 +78,7 @@ void iskender_temasi(Seviye& s) {
     for (Dusman* d : s.hedefler()) {
         if (!kutusu(*d).carpisir(tabak)) continue;
         if (orumcek_mi(*d))
-            d->can = 0;
+            d->yok_et();
         else
             d->hasar_al(ISKENDER_HASAR);
     }
@@ -89,14 +90,19 @@ void kunefe_yakalama(Seviye& s) {
     const double px = o.kunefe_peynir->x, py = o.kunefe_peynir->y;
     // The walk does not stop at a catch: every enemy under the same point is treated, so
     // among overlapping mini spiders the last one is pulled.
+    bool yakaladi = false;  // a cheese falling on an enemy frozen before catches nothing
     for (Dusman* d : s.hedefler()) {
         if (!kutusu(*d).icerir(px, py)) continue;
-        if (!s.mini_bosslar_tamamlandi && d->tur() == DusmanTuru::MiniOrumcek)
+        if (!s.mini_bosslar_tamamlandi && d->tur() == DusmanTuru::MiniOrumcek) {
             o.kunefe_cekilen_dusman = d;
-        else if (!d->kunefe_yavaslama)
+            yakaladi = true;
+        } else if (!d->kunefe_yavaslama) {
             d->kunefe_yavaslama = KUNEFE_DONDURMA;  // once in an enemy's life
+            yakaladi = true;
+        }
         o.kunefe_peynir.reset();
     }
+    if (yakaladi) o.ses.cal(Ses::kunefe_yakalama);
 }
 
 void tavsan_kani_lazeri(Seviye& s) {
@@ -138,7 +144,7 @@ void manti_surusu(Seviye& s) {
             Dusman& h = *m.hedef;
             if (mesafe(m.x, m.y, h.merkez_x(), h.merkez_y()) < MANTI_VURUS) {
                 if (orumcek_mi(h))
-                    h.can = 0;
+                    h.yok_et();
                 else
                     h.hasar_al(1);
                 harcandi = true;
@@ -146,5 +152,6 @@ void manti_surusu(Seviye& s) {
         }
         if (!harcandi) o.manti_surusu[yaz++] = m;
     }
+    if (yaz < o.manti_surusu.size()) o.ses.cal(Ses::manti_isabet);
     o.manti_surusu.resize(yaz);
 }

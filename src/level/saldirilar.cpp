@@ -46,7 +46,7 @@ bool kalkan_degiyor(const FirlatilanKalkan& k, const Dusman& d) {
 void kilic_vurusu(Sovalye& o, Dusman& d, bool laneti_tuket) {
     const auto darbe = kilic_darbesi(o);
     if (!darbe) return;
-    d.hasar_al(darbe->miktar());
+    if (d.hasar_al(darbe->miktar())) o.ses.bir_kez(Ses::kilic_isabet);
     if (laneti_tuket && darbe->carpan > 1) laneti_harca(o);
 }
 
@@ -81,7 +81,7 @@ void kalkan_boss(Seviye& s) {
     FirlatilanKalkan& k = *o.firlatilan_kalkan;
     if (!kalkan_degiyor(k, *s.dusman)) return;
     const int carpan = darbe_carpani(o);
-    s.dusman->hasar_al((KALKAN_TABAN + o.iksir_hasar_artisi) * carpan);
+    if (s.dusman->hasar_al((KALKAN_TABAN + o.iksir_hasar_artisi) * carpan)) o.ses.cal(Ses::kalkan_isabet);
     if (carpan > 1) laneti_harca(o);
     // Only a shield still flying out is turned back; one already returning hits on.
     k.geri_donuyor = true;
@@ -114,5 +114,6 @@ void buyucu_savasi_gecisi(Seviye& s) {
     if (b.can <= 0) {
         s.buyucu_savasi = false;
         s.buyucu.reset();
+        s.sesler.ekle(Ses::buyucu_yenildi);
     }
 }

@@ -32,10 +32,10 @@ bool s_tusu(SDL_Keycode t) { return t == SDLK_s || t == TUS_KUCUK_S_CEDILLA || t
 }  // namespace
 
 Seviye::Seviye(int bolum_, Ortam& ortam_) : bolum(bolum_), ortam(ortam_), oyuncu(100, YUKSEKLIK - 200) {
+    oyuncu.ses.bagla(sesler);
     for (int i = 0; i < 3; ++i) {
         const Nokta p = mini_baslangic(bolum, i);
-        dusmanlar.push_back(mini_dusman_olustur(bolum, p.x, p.y));
-        mini_bosslar.push_back(dusmanlar.back().get());
+        mini_bosslar.push_back(sahiplen(mini_dusman_olustur(bolum, p.x, p.y)));
     }
     yardimi_al();
     // Stop, load, loop: the first step that fails leaves the level silent.
@@ -59,7 +59,6 @@ std::optional<BolumSonucu> Seviye::kare() {
                   : duraklama.aktif() ? Sahne::duraklama
                                       : Sahne::oyun;
     sesler.temizle();
-    ses_gozlemi.once(*this);
     // Everything pending is fetched at once; a result drops the rest of the batch.
     olaylar_.clear();
     if (duraklama.aktif())
@@ -107,7 +106,7 @@ std::optional<BolumSonucu> Seviye::kareyi_surdur() {
         return std::nullopt;
     }
     oyun_adimi();
-    ses_gozlemi.sonra(*this, sesler);
+    surekli_sesler();
     ses_bildir(ortam, sesler);
     ciz();
     ortam.ekran.goster();
@@ -174,6 +173,8 @@ void Seviye::duraklama_olayi(const SDL_Event& olay) {
 
 void Seviye::duraklat() {
     duraklama.baslat();
+    // Everything falls silent with the pause, what this frame raised before it too.
+    sesler.sil();
     sesler.ekle(Ses::duraklat);
     try {
         ortam.muzik.duraklat();
@@ -255,6 +256,8 @@ void Seviye::tus_birakildi(SDL_Keycode tus) {
 void Seviye::buyucu_savasi_baslat() {
     buyucu_savasi = true;
     buyucu = std::make_unique<Buyucu>(taban_bol(GENISLIK, 2), taban_bol(YUKSEKLIK, 2));
+    buyucu->ses.bagla(sesler);
+    sesler.ekle(Ses::buyucu_geldi);
     buyucu_sahne_sayac = 0;
     oyuncu.buyucu_iksir_al();
 }
@@ -283,8 +286,7 @@ void Seviye::dusman_gecisi() {
             // The boss enters now: later steps of this frame already see the boss phase,
             // but its first update comes in the next frame.
             mini_bosslar_tamamlandi = true;
-            dusmanlar.push_back(boss_olustur(bolum));
-            dusman = dusmanlar.back().get();
+            dusman = sahiplen(boss_olustur(bolum));
         }
         return;
     }
@@ -294,6 +296,7 @@ void Seviye::dusman_gecisi() {
 void Seviye::kazanma_kaybetme() {
     if (!kazandi && mini_bosslar_tamamlandi && dusman && dusman->can <= 0) {
         kazandi = true;
+        sesler.ekle(Ses::bolum_kazanildi);
         BolumSuresi sure{adim_sayisi, yardim_kullanildi};
         // What cannot be kept is not shown as kept; the time still is.
         try {
@@ -302,7 +305,25 @@ void Seviye::kazanma_kaybetme() {
         }
         sure_satiri = sure_satiri_metni(sure);
     }
-    if (oyuncu.can <= 0) kaybetti = true;
+    if (!kaybetti && oyuncu.can <= 0) {
+        kaybetti = true;
+        sesler.ekle(Ses::bolum_kaybedildi);
+    }
+}
+
+Dusman* Seviye::sahiplen(std::unique_ptr<Dusman> d) {
+    if (d) d->ses.bagla(sesler);
+    dusmanlar.push_back(std::move(d));
+    return dusmanlar.back().get();
+}
+
+// Read as the frame ends: what sounds on through it, and where play is, for the music.
+void Seviye::surekli_sesler() {
+    sesler.bolum = bolum;
+    sesler.boss = boss() != nullptr;
+    sesler.buyucu = buyucu_savasi;
+    // Loops never sound past the level's end.
+    if (!kazandi && !kaybetti) oyuncu.donguleri_cal();
 }
 
 void Seviye::yardimi_al() {

@@ -16,7 +16,6 @@
 #include "gfx/ortam.h"
 #include "knight/sovalye.h"
 #include "level/duraklama.h"
-#include "level/ses_gozlemi.h"
 #include "ortak/sabit_liste.h"
 
 // The three minis of a level, or its boss: never more.
@@ -67,7 +66,8 @@ public:
     bool buyucu_savasi = false;
     std::unique_ptr<Buyucu> buyucu;
     int buyucu_sahne_sayac = 0;
-    // What the last frame sounded: its cues in order and its loops.
+    // What the last frame sounded: its cues in order and its loops. The knight and every
+    // enemy of the level raise theirs into it as they happen.
     KareSesleri sesler;
     // The assists of the last step (its pace also sets the next frame's).
     Yardim yardim;
@@ -91,6 +91,8 @@ private:
     void buyucu_savasi_baslat();
     void kazanma_kaybetme();
     void yardimi_al();
+    Dusman* sahiplen(std::unique_ptr<Dusman> d);
+    void surekli_sesler();
 
     Duraklama duraklama;
     bool duraklama_cizilecek = false;
@@ -98,5 +100,4 @@ private:
     std::vector<SDL_Event> olaylar_;
     std::size_t siradaki_ = 0;
     bool ayarlarda_ = false;
-    SesGozlemi ses_gozlemi;
 };

@@ -74,12 +74,14 @@ inline constexpr bool dongu_mu(Ses s) { return static_cast<int>(s) >= ILK_DONGU;
 const char* ses_adi(Ses s);
 
 // What one frame sounds: the cues in the order they happened, the loops on, and where play
-// is. A fixed
+// is. Play raises its cues into it at the moment they happen (see SesCikisi). A fixed
 // capacity, so a steady frame never allocates; a frame cannot really reach it, and cues
 // past it are dropped.
 struct KareSesleri {
     static constexpr int KAPASITE = 48;
     std::array<Ses, KAPASITE> liste{};
+    // The body each cue came from, where a body keeps one voice a frame; null elsewhere.
+    std::array<const void*, KAPASITE> govdeler{};
     int adet = 0;
     std::uint32_t donguler = 0;  // bit (cue - ILK_DONGU) per loop
     // Where play is, for the music: the level (0: not a level's frame), and whether its
@@ -88,17 +90,38 @@ struct KareSesleri {
     bool boss = false, buyucu = false;
 
     void temizle() {
-        adet = 0;
-        donguler = 0;
+        sil();
         bolum = 0;
         boss = buyucu = false;
     }
-    void ekle(Ses s) {
+    // The cues and loops raised so far, gone: a pause silences what came before it.
+    void sil() {
+        adet = 0;
+        donguler = 0;
+    }
+    // With a `govde`, one voice a body and a frame: a later cue of the same body takes the
+    // place of its earlier one, so a blow and the fall it brings in one frame are heard as
+    // the fall, and three spits landing at once as one cry.
+    void ekle(Ses s, const void* govde = nullptr) {
         if (dongu_mu(s)) {
             donguler |= 1u << (static_cast<int>(s) - ILK_DONGU);
-        } else if (adet < KAPASITE) {
+            return;
+        }
+        if (govde) {
+            for (int i = 0; i < adet; ++i) {
+                if (govdeler[static_cast<std::size_t>(i)] != govde) continue;
+                liste[static_cast<std::size_t>(i)] = s;
+                return;
+            }
+        }
+        if (adet < KAPASITE) {
+            govdeler[static_cast<std::size_t>(adet)] = govde;
             liste[static_cast<std::size_t>(adet++)] = s;
         }
+    }
+    // Heard once in a frame however often it happens: a sword meeting three minis.
+    void bir_kez(Ses s) {
+        if (!var(s)) ekle(s);
     }
     bool var(Ses s) const {
         if (dongu_mu(s)) return (donguler >> (static_cast<int>(s) - ILK_DONGU)) & 1u;
@@ -107,4 +130,24 @@ struct KareSesleri {
         return false;
     }
     bool bos() const { return adet == 0 && donguler == 0; }
+};
+
+// How a piece of play is heard: the knight, an enemy or a weapon raises each cue where it
+// happens (a swing starting, a shot leaving, a blow landing), as the classic engines call
+// their start-sound function from play. The level binds its knight and every enemy it
+// makes to its own frame's list; one made on its own (in a test) is bound to none and
+// silent.
+// NOTE: the list is the level's and outlives everything bound to it.
+class SesCikisi {
+public:
+    void bagla(KareSesleri& liste) { liste_ = &liste; }
+    void cal(Ses s, const void* govde = nullptr) const {
+        if (liste_) liste_->ekle(s, govde);
+    }
+    void bir_kez(Ses s) const {
+        if (liste_) liste_->bir_kez(s);
+    }
+
+private:
+    KareSesleri* liste_ = nullptr;
 };

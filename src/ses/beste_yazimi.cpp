@@ -21,12 +21,21 @@ int derece_oku(const std::string& t, std::size_t& i) {
     return d;
 }
 
-void olculere_bol(const std::vector<std::string>& adimlar, Olculer& cikis) {
-    for (std::size_t i = 0; i < adimlar.size(); i += 16) {
+void olculere_bol(const std::vector<std::string>& adimlar, std::size_t uzunluk, Olculer& cikis) {
+    for (std::size_t i = 0; i < adimlar.size(); i += uzunluk) {
         std::string olcu;
-        for (std::size_t j = i; j < i + 16 && j < adimlar.size(); ++j) olcu += (j > i ? " " : "") + adimlar[j];
+        for (std::size_t j = i; j < i + uzunluk && j < adimlar.size(); ++j) olcu += (j > i ? " " : "") + adimlar[j];
         cikis.push_back(olcu);
     }
+}
+
+// A note token written back, its notes moved by `yarim_ton`.
+std::string nota_yaz(const NotaYazisi& n, int yarim_ton) {
+    std::string t = n.kay ? "~" : "";
+    if (n.sus >= 0) t += nota_adi(n.sus + yarim_ton) + "/";
+    t += nota_adi(n.nota + yarim_ton);
+    if (n.vurgu) t += n.vurgu;
+    return t;
 }
 }  // namespace
 
@@ -42,7 +51,7 @@ std::string nota_adi(int no) {
     return std::string(ADLAR[no % 12]) + std::to_string(no / 12 - 1);
 }
 
-Olculer cumle(const std::string& yazi) {
+Olculer cumle(const std::string& yazi, int olcu) {
     // A bar line stands apart even where two string literals glue it to the next note.
     std::string ayrik;
     for (char c : yazi) {
@@ -57,7 +66,7 @@ Olculer cumle(const std::string& yazi) {
     while (in >> t) {
         // A bar line, where one is written, must fall where a bar ends.
         if (t == "|") {
-            if (adimlar.size() % 16) throw BesteHatasi{"ölçü çizgisi ölçünün ortasında: " + yazi};
+            if (adimlar.size() % static_cast<std::size_t>(olcu)) throw BesteHatasi{"ölçü çizgisi ölçünün ortasında: " + yazi};
             continue;
         }
         const std::size_t iki = t.find(':');
@@ -69,11 +78,11 @@ Olculer cumle(const std::string& yazi) {
             uzunluk = uzunluk * 10 + (t[i] - '0');
         }
         if (uzunluk < 1) throw BesteHatasi{"uzunluğu yok: " + t};
-        adimlar.push_back(ad == "r" ? "-" : nota_adi(nota_no(ad)));
+        adimlar.push_back(ad == "r" ? "-" : nota_yaz(nota_yazisi_coz(ad), 0));
         for (int i = 1; i < uzunluk; ++i) adimlar.push_back(".");
     }
     Olculer cikis;
-    olculere_bol(adimlar, cikis);
+    olculere_bol(adimlar, static_cast<std::size_t>(olcu), cikis);
     return cikis;
 }
 
@@ -84,14 +93,27 @@ Olculer aktar(const Olculer& olculer, int yarim_ton) {
         std::string t, yeni;
         while (in >> t) {
             if (!yeni.empty()) yeni += ' ';
-            yeni += (t == "." || t == "-") ? t : nota_adi(nota_no(t) + yarim_ton);
+            yeni += (t == "." || t == "-") ? t : nota_yaz(nota_yazisi_coz(t), yarim_ton);
         }
         cikis.push_back(yeni);
     }
     return cikis;
 }
 
-Olculer sus(int n) { return Olculer(static_cast<std::size_t>(n), "- . . . . . . . . . . . . . . ."); }
+Olculer sus(int n, int olcu) {
+    std::string bos = "-";
+    for (int i = 1; i < olcu; ++i) bos += " .";
+    return Olculer(static_cast<std::size_t>(n), bos);
+}
+
+Olculer cevapla(const Olculer& eslik, const Olculer& cevap) {
+    if (cevap.size() != eslik.size())
+        throw BesteHatasi{"cevap " + std::to_string(cevap.size()) + " ölçü, eşlik " + std::to_string(eslik.size())};
+    Olculer cikis = eslik;
+    for (std::size_t i = 0; i < cevap.size(); ++i)
+        if (cevap[i].find_first_of("ABCDEFG") != std::string::npos) cikis[i] = cevap[i];
+    return cikis;
+}
 
 Olculer tekrar(const Olculer& olculer, int kez) {
     Olculer cikis;
@@ -99,9 +121,37 @@ Olculer tekrar(const Olculer& olculer, int kez) {
     return cikis;
 }
 
+Olculer dongule(const Olculer& olculer, std::size_t n) {
+    if (olculer.empty()) throw BesteHatasi{"boş ostinato"};
+    Olculer cikis;
+    for (std::size_t i = 0; i < n; ++i) cikis.push_back(olculer[i % olculer.size()]);
+    return cikis;
+}
+
 Olculer operator+(Olculer a, const Olculer& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+std::string motif(const std::string& notalar, int olcu) {
+    // The same shape in every bar: in 4/4 2 2 6 2 4 sixteenths; in the aksak bars the long
+    // note lands on a beat of the usul.
+    static const struct {
+        int olcu;
+        int uzunluk[5];
+    } RITIM[] = {{16, {2, 2, 6, 2, 4}}, {10, {1, 1, 4, 1, 3}}, {12, {2, 2, 4, 1, 3}},
+                 {14, {2, 2, 4, 2, 4}}, {18, {2, 2, 6, 2, 6}}, {20, {3, 3, 8, 2, 4}}};
+    for (const auto& r : RITIM) {
+        if (r.olcu != olcu) continue;
+        std::istringstream in(notalar);
+        std::string yazi, n;
+        for (int i = 0; i < 5; ++i) {
+            if (!(in >> n)) throw BesteHatasi{"motifin beş notası yok: " + notalar};
+            yazi += n + (i == 2 ? "!:" : ":") + std::to_string(r.uzunluk[i]) + " ";
+        }
+        return yazi + "|";
+    }
+    throw BesteHatasi{"motifin " + std::to_string(olcu) + " adımlık ölçüsü yok"};
 }
 
 std::vector<Akor> akorlar(const std::string& adlar) {
@@ -143,6 +193,7 @@ Olculer desen(const std::vector<Akor>& akorlar, const std::string& sablon, int o
                 case 'U': no = a[1] + 12; break;
                 case 'V': no = a[2] + 12; break;
                 case 'L': no = a[0] - 12; break;
+                case 'M': no = a[1] - 12; break;
                 case 'K': no = a[2] - 12; break;
                 case '.':
                 case '-': break;
@@ -162,7 +213,8 @@ Olculer davul(const std::string& olcu, int n, const std::string& son) {
     return cikis;
 }
 
-Kisim kisim(const Olculer& melodi, const std::string& akor_adlari, const Doku& doku, const UstKatman& ust) {
+Kisim kisim(const Olculer& melodi, const std::string& akor_adlari, const Doku& doku, const UstKatman& ust,
+            const Olculer& cevap, const Olculer& bas_yolu) {
     const std::vector<Akor> a = akorlar(akor_adlari);
     if (a.size() != melodi.size())
         throw BesteHatasi{"ezgi " + std::to_string(melodi.size()) + " ölçü, akorlar " + std::to_string(a.size())};
@@ -170,10 +222,16 @@ Kisim kisim(const Olculer& melodi, const std::string& akor_adlari, const Doku& d
     Kisim k;
     k.melodi = melodi;
     k.ikinci = desen(a, doku.ikinci, doku.ikinci_oktav);
-    k.bas = desen(a, doku.bas);
+    if (!cevap.empty()) k.ikinci = cevapla(k.ikinci, cevap);
+    k.bas = bas_yolu.empty() ? desen(a, doku.bas) : dongule(bas_yolu, a.size());
     k.davul = davul(doku.davul, n, doku.dolgu);
     if (!ust.sablon.empty()) {
         k.ust = desen(a, ust.sablon, ust.oktav);
+        if (!ust.ezgi.empty()) {
+            Olculer ezgi;
+            for (std::size_t i = 0; i < a.size(); ++i) ezgi.push_back(ust.ezgi[i % ust.ezgi.size()]);
+            k.ust = cevapla(k.ust, ezgi);
+        }
         k.ust_davul = Olculer(static_cast<std::size_t>(n), ust.davul);
     }
     return k;
@@ -189,8 +247,9 @@ void kisimlari_ekle(Beste& b, const std::vector<Kisim>& kisimlar) {
         b.ikinci.insert(b.ikinci.end(), k.ikinci.begin(), k.ikinci.end());
         b.bas.insert(b.bas.end(), k.bas.begin(), k.bas.end());
         b.davul.insert(b.davul.end(), k.davul.begin(), k.davul.end());
-        const Olculer ust = k.ust.empty() ? sus(static_cast<int>(n)) : k.ust;
-        const Olculer ust_davul = k.ust_davul.empty() ? Olculer(n, "................") : k.ust_davul;
+        const Olculer ust = k.ust.empty() ? sus(static_cast<int>(n), b.olcu) : k.ust;
+        const Olculer ust_davul =
+            k.ust_davul.empty() ? Olculer(n, std::string(static_cast<std::size_t>(b.olcu), '.')) : k.ust_davul;
         b.ust.insert(b.ust.end(), ust.begin(), ust.end());
         b.ust_davul.insert(b.ust_davul.end(), ust_davul.begin(), ust_davul.end());
     }

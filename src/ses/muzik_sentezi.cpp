@@ -8,38 +8,39 @@
 namespace {
 constexpr int YOK = -1, BIRAK = -2;
 
-// Voice levels in full-scale units: each voice's loudest sample.
-constexpr int MELODI_SEVIYE = 6600;
-constexpr int IKINCI_SEVIYE = 3100;
-constexpr int BAS_SEVIYE = 4800;
-constexpr int KICK_SEVIYE = 4400;
-constexpr int SNARE_SEVIYE = 2800;
-constexpr int HAT_SEVIYE = 1200;
-// The boss's layer: a filtered saw over the lead, toms and a busier hat.
-constexpr int UST_SEVIYE = 2600;
-constexpr int TOM_SEVIYE = 2200;
-constexpr int UST_HAT_SEVIYE = 700;
+// Voice levels in full-scale units: each voice's loudest sample, before its instrument's
+// own level and its notes' weights.
+constexpr int MELODI_SEVIYE = 7000;
+constexpr int IKINCI_SEVIYE = 4200;
+constexpr int BAS_SEVIYE = 5200;
+constexpr int UST_SEVIYE = 7500;
+// The layer's drums, per mille of the piece's own: more strokes, not harder ones, so that
+// the boss's arrival lifts the loudness without piling peaks on the downbeats.
+constexpr int UST_DAVUL = 650;
+// A note's weight, per mille: plain, accented ("!"), soft ("'").
+constexpr int HIZ_DUZ = 780, HIZ_VURGU = 1000, HIZ_HAFIF = 520;
+// Every kit's level, per mille of what its drums are written at: the drums lead the peaks,
+// and the tunes carry the loudness.
+constexpr int DAVUL_DUZEY = 750;
+// A drum in small letters, per mille of its accented stroke.
+constexpr int DAVUL_HAFIF = 600;
 // The layer comes in and goes out over this long: a swell, not a switch.
 constexpr int KATMAN_GECIS_ORNEK = ORNEK_HIZI * 2 / 5;
+// Pitch, vibrato and slides move every TIK samples: a few hundred times a second is more
+// than the ear follows, and the sine is not worked out per sample.
+constexpr int TIK = 32;
 
 constexpr std::int32_t ms(int m) { return m * ORNEK_HIZI / 1000; }
-
-// A voice's sample (within full scale) at its level and envelope (1/65536). For a level
-// under full scale every product stays inside 32 bits: the value is the one 64 bits give,
-// only cheaper.
-template <std::int32_t SEVIYE>
-constexpr std::int32_t duzeyle(std::int32_t x, std::int32_t zarf) {
-    static_assert(SEVIYE > 0 && SEVIYE <= TAM_OLCEK);
-    return x * SEVIYE / TAM_OLCEK * zarf / 65536;
-}
-// How long each drum sounds (a hat closed or open); constants, so that the per-sample
-// divisions by them are multiplications.
-constexpr std::int32_t KICK_SURE = ms(140), SNARE_SURE = ms(130), HAT_SURE = ms(35), ACIK_HAT_SURE = ms(160),
-                       TOM_SURE = ms(180), UST_HAT_SURE = ms(25);
+// A slide takes 70 ms; a grace note sounds for 45 ms before its note.
+constexpr int KAYMA_TIK = ms(70) / TIK;
+constexpr int SUS_ORNEK = ms(45);
 
 // C4 to B4 in thousandths of a hertz; other octaves are halvings and doublings.
 constexpr std::int64_t DORDUNCU_OKTAV[12] = {261626, 277183, 293665, 311127, 329628, 349228,
                                              369994, 391995, 415305, 440000, 466164, 493883};
+// 2^(-k/53) in 1/2^20: a pitch k commas lower. Integers, so every machine hears the same.
+constexpr std::int32_t KOMA[10] = {1048576, 1034952, 1021505, 1008232, 995132,
+                                   982202,  969440,  956844,  944412,  932141};
 
 std::int64_t nota_milli_hz(int nota) {
     const int oktav = nota / 12 - 1, derece = nota % 12;
@@ -62,59 +63,134 @@ int nota_coz(const std::string& t) {
     if (i + 1 != t.size() || t[i] < '0' || t[i] > '8') throw BesteHatasi{"nota değil: " + t};
     return (t[i] - '0' + 1) * 12 + d;
 }
+}  // namespace
 
-void parca_coz(const std::vector<std::string>& olcular, std::vector<std::int8_t>& cikis) {
+NotaYazisi nota_yazisi_coz(const std::string& t) {
+    NotaYazisi n;
+    std::string govde = t;
+    if (!govde.empty() && govde[0] == '~') {
+        n.kay = true;
+        govde.erase(0, 1);
+    }
+    if (!govde.empty() && (govde.back() == '!' || govde.back() == '\'')) {
+        n.vurgu = govde.back();
+        govde.pop_back();
+    }
+    const std::size_t egik = govde.find('/');
+    if (egik != std::string::npos) {
+        if (n.kay) throw BesteHatasi{"hem kayan hem süslü: " + t};
+        n.sus = nota_coz(govde.substr(0, egik));
+        govde.erase(0, egik + 1);
+    }
+    n.nota = nota_coz(govde);
+    return n;
+}
+
+namespace {
+void parca_coz(const std::vector<std::string>& olcular, int olcu_adim, std::vector<MuzikSentezi::Adim>& cikis) {
     for (const std::string& olcu : olcular) {
         std::istringstream in(olcu);
         std::string t;
         int adet = 0;
         while (in >> t) {
             ++adet;
-            if (t == ".")
-                cikis.push_back(YOK);
-            else if (t == "-")
-                cikis.push_back(BIRAK);
-            else
-                cikis.push_back(static_cast<std::int8_t>(nota_coz(t)));
+            MuzikSentezi::Adim a;
+            if (t == ".") {
+                a.nota = YOK;
+            } else if (t == "-") {
+                a.nota = BIRAK;
+            } else {
+                const NotaYazisi n = nota_yazisi_coz(t);
+                a.nota = static_cast<std::int16_t>(n.nota);
+                a.sus = static_cast<std::int16_t>(n.sus);
+                a.kay = n.kay;
+                a.hiz = n.vurgu == '!' ? HIZ_VURGU : n.vurgu == '\'' ? HIZ_HAFIF : HIZ_DUZ;
+            }
+            cikis.push_back(a);
         }
-        if (adet != 16) throw BesteHatasi{"16 adım olmayan ölçü: " + olcu};
+        if (adet != olcu_adim) throw BesteHatasi{std::to_string(olcu_adim) + " adım olmayan ölçü: " + olcu};
     }
+}
+
+void davul_coz(const std::vector<std::string>& olcular, int olcu_adim, std::vector<char>& cikis) {
+    for (const std::string& olcu : olcular) {
+        if (static_cast<int>(olcu.size()) != olcu_adim)
+            throw BesteHatasi{std::to_string(olcu_adim) + " adım olmayan davul ölçüsü: " + olcu};
+        cikis.insert(cikis.end(), olcu.begin(), olcu.end());
+    }
+}
+
+// The kit a piece without one plays: the drums the game's music always had.
+std::vector<Vurmali> varsayilan_takim() {
+    return {
+        {'k', 150, 45, 140, 4400, 0, 0, 0},      {'s', 190, 160, 60, 700, 130, 2800, 700},
+        {'h', 0, 0, 0, 0, 35, 1200, 1900},       {'o', 0, 0, 0, 0, 160, 1200, 1900},
+        {'x', 150, 45, 140, 4400, 35, 1200, 1900}, {'t', 220, 90, 180, 2200, 0, 0, 0},
+    };
+}
+
+MuzikSentezi::Calgisi calgisi(const Calgi& c, int ses_seviyesi) {
+    MuzikSentezi::Calgisi k;
+    k.dalga = c.dalga;
+    k.gorev = c.gorev;
+    k.alfa = 65536 - std::clamp(c.suzgec, 0, 990) * 65536 / 1000;
+    k.titresim = std::clamp(c.titresim, 0, 60);
+    k.titresim_adimi = faz_adimi(std::int64_t{std::clamp(c.titresim_hz, 0, 20)} * 1000);
+    k.tutma = std::clamp(c.tutma, 0, 1000) * 65536 / 1000;
+    k.atak = 65536 / std::max(1, ms(c.atak_ms));
+    k.dusus = std::max(1, (65536 - k.tutma) / std::max(1, ms(c.dusus_ms)));
+    k.birakma = std::max(1, 65536 / std::max(1, ms(c.birakma_ms)));
+    k.seviye = ses_seviyesi * std::clamp(c.seviye, 0, 1500) / 1000;
+    return k;
 }
 }  // namespace
 
-MuzikSentezi::MuzikSentezi(const Beste& b) {
-    parca_coz(b.melodi, melodi_);
-    parca_coz(b.ikinci, ikinci_);
-    parca_coz(b.bas, bas_);
-    for (const std::string& olcu : b.davul) {
-        if (olcu.size() != 16) throw BesteHatasi{"16 adım olmayan davul ölçüsü: " + olcu};
-        davul_.insert(davul_.end(), olcu.begin(), olcu.end());
-    }
+MuzikSentezi::MuzikSentezi(const Beste& b, int bas_olcu) {
+    olcu_ = b.olcu;
+    if (olcu_ < 4 || olcu_ > 32) throw BesteHatasi{b.ad + ": ölçü " + std::to_string(olcu_) + " adım olamaz"};
+    parca_coz(b.melodi, olcu_, melodi_);
+    parca_coz(b.ikinci, olcu_, ikinci_);
+    parca_coz(b.bas, olcu_, bas_);
+    davul_coz(b.davul, olcu_, davul_);
     adim_sayisi_ = static_cast<int>(melodi_.size());
     if (adim_sayisi_ == 0 || ikinci_.size() != melodi_.size() || bas_.size() != melodi_.size() ||
         davul_.size() != melodi_.size())
         throw BesteHatasi{b.ad + ": partiler aynı uzunlukta değil"};
     // A piece without the boss's layer plays one of silence.
     if (b.ust.empty())
-        ust_.assign(melodi_.size(), YOK);
+        ust_.assign(melodi_.size(), Adim{});
     else
-        parca_coz(b.ust, ust_);
-    if (b.ust_davul.empty()) {
+        parca_coz(b.ust, olcu_, ust_);
+    if (b.ust_davul.empty())
         ust_davul_.assign(melodi_.size(), '.');
-    } else {
-        for (const std::string& olcu : b.ust_davul) {
-            if (olcu.size() != 16) throw BesteHatasi{"16 adım olmayan davul ölçüsü: " + olcu};
-            ust_davul_.insert(ust_davul_.end(), olcu.begin(), olcu.end());
-        }
-    }
+    else
+        davul_coz(b.ust_davul, olcu_, ust_davul_);
     if (ust_.size() != melodi_.size() || ust_davul_.size() != melodi_.size())
         throw BesteHatasi{b.ad + ": boss katmanı parçayla aynı uzunlukta değil"};
-    adim_ornek_ = ORNEK_HIZI * 60 / (b.tempo * 4);
-    melodi_dalgasi_ = b.melodi_dalgasi;
-    gorev_ = b.gorev;
-    melodi_alfa_ = 65536 - std::clamp(b.suzgec, 0, 990) * 65536 / 1000;
-    titresim_ = std::clamp(b.titresim, 0, 60);
-    titresim_adimi_ = faz_adimi(std::int64_t{b.titresim_hz} * 1000);
+
+    takim_ = b.davullar.empty() ? varsayilan_takim() : b.davullar;
+    if (takim_.size() > DAVUL_SAYISI) throw BesteHatasi{b.ad + ": takımda çok davul var"};
+    harf_davul_.fill(-1);
+    for (std::size_t i = 0; i < takim_.size(); ++i) {
+        const char h = takim_[i].harf;
+        if (h < 'a' || h > 'z') throw BesteHatasi{b.ad + ": davulun harfi küçük harf olmalı"};
+        harf_davul_[static_cast<std::size_t>(h)] = static_cast<std::int8_t>(i);
+        harf_davul_[static_cast<std::size_t>(h - 'a' + 'A')] = static_cast<std::int8_t>(i);
+    }
+    for (const std::vector<char>* cizgi : {&davul_, &ust_davul_})
+        for (char c : *cizgi)
+            if (c != '.' && (c < 0 || harf_davul_[static_cast<std::size_t>(c)] < 0))
+                throw BesteHatasi{b.ad + ": takımda olmayan davul: " + std::string(1, c)};
+
+    adim_ornek_ = ORNEK_HIZI * 60 / (std::max(20, b.tempo) * 4);
+    duzey_ = std::clamp(b.duzey, 0, 2000) * 65536 / 1000;
+    for (std::size_t i = 0; i < 12; ++i) koma_carpani_[i] = KOMA[std::clamp(b.koma[i], 0, 9)];
+    mc_ = calgisi(b.melodi_calgisi, MELODI_SEVIYE);
+    ic_ = calgisi(b.ikinci_calgisi, IKINCI_SEVIYE);
+    bc_ = calgisi(b.bas_calgisi, BAS_SEVIYE);
+    uc_ = calgisi(b.ust_calgisi, UST_SEVIYE);
+    adim_ = static_cast<int>(std::int64_t{std::max(0, bas_olcu)} * olcu_ % adim_sayisi_);
+    verilen_ = static_cast<long>(adim_) * adim_ornek_;
     testere_tablosu(0);  // the tables are made here, not on the audio thread
     sinus_ = sinus_tablosu();
 }
@@ -123,7 +199,7 @@ int MuzikSentezi::tepe() {
     // The game's pieces, each rendered whole with the boss's layer in and out, stay under this
     // (tests/ses holds them to it): the sum of every voice's level would be half as high again,
     // and would keep that much headroom from the effects for nothing.
-    return 19500;
+    return 21500;
 }
 
 long MuzikSentezi::olcuye_kalan() const {
@@ -132,52 +208,95 @@ long MuzikSentezi::olcuye_kalan() const {
     return (olcu - verilen_ % olcu) % olcu;
 }
 
-void MuzikSentezi::nota_ver(Ses& s, int nota) {
-    if (nota == BIRAK) {
+long MuzikSentezi::sekizlige_kalan() const {
+    const long sekizlik = 2L * adim_ornek_;
+    return (sekizlik - verilen_ % sekizlik) % sekizlik;
+}
+
+std::uint32_t MuzikSentezi::perde_adimi(int nota) const {
+    const std::int64_t f = nota_milli_hz(nota) * koma_carpani_[static_cast<std::size_t>(nota % 12)] >> 20;
+    return faz_adimi(f);
+}
+
+void MuzikSentezi::nota_ver(Ses& s, const Calgisi& c, const Adim& a) const {
+    (void)c;
+    if (a.nota == BIRAK) {
         if (s.asama != 0) s.asama = 3;
-    } else if (nota >= 0) {
-        s.adim = s.taban_adim = faz_adimi(nota_milli_hz(nota));
-        // Chosen for the top of a vibrato's swing, so that it folds nothing back either.
-        s.tablo = testere_tablosu(s.adim + s.adim / 16);
-        s.asama = 1;  // from the level it is at: a new note never jumps to zero
+        return;
     }
+    if (a.nota < 0) return;
+    const std::uint32_t hedef = perde_adimi(a.nota);
+    s.kazanc = a.hiz * 65536 / 1000;
+    // Chosen for the top of a vibrato's swing (and of a slide), so that it folds nothing back.
+    if (a.kay && (s.asama == 1 || s.asama == 2)) {
+        // Slid into: the voice carries on, its pitch moving to the new note.
+        const std::uint32_t en = std::max(hedef, s.taban_adim);
+        s.tablo = testere_tablosu(en + en / 16);
+        s.hedef_adim = hedef;
+        s.kayma = KAYMA_TIK;
+        s.kayma_adimi = static_cast<std::int32_t>((std::int64_t{hedef} - s.taban_adim) / KAYMA_TIK);
+        s.sus = 0;
+        return;
+    }
+    s.hedef_adim = hedef;
+    s.kayma = 0;
+    if (a.sus >= 0) {
+        const std::uint32_t sus = perde_adimi(a.sus);
+        const std::uint32_t en = std::max(hedef, sus);
+        s.tablo = testere_tablosu(en + en / 16);
+        s.adim = s.taban_adim = sus;
+        s.sus = SUS_ORNEK;
+    } else {
+        s.tablo = testere_tablosu(hedef + hedef / 16);
+        s.adim = s.taban_adim = hedef;
+        s.sus = 0;
+    }
+    s.asama = 1;  // from the level it is at: a new note never jumps to zero
+}
+
+void MuzikSentezi::davul_vur(char harf, std::array<Davul, DAVUL_SAYISI>& davullar, int duzey) {
+    if (harf == '.') return;
+    const int i = harf_davul_[static_cast<std::size_t>(harf)];
+    const Vurmali& v = takim_[static_cast<std::size_t>(i)];
+    Davul& d = davullar[static_cast<std::size_t>(i)];
+    const int hiz = (harf >= 'a' ? DAVUL_HAFIF : 1000) * duzey / 1000 * DAVUL_DUZEY / 1000;
+    // Its phase starts afresh only from silence: a stroke on a stroke carries on, no jump.
+    if (d.ton_kalan == 0) d.faz = 0;
+    d.ton_kalan = ms(v.ton_ms);
+    d.gurultu_kalan = ms(v.gurultu_ms);
+    d.ton_seviye = v.ton_seviye * hiz / 1000;
+    d.gurultu_seviye = v.gurultu_seviye * hiz / 1000;
 }
 
 void MuzikSentezi::adim_baslat() {
     const std::size_t a = static_cast<std::size_t>(adim_);
-    nota_ver(m_, melodi_[a]);
-    nota_ver(i_, ikinci_[a]);
-    nota_ver(b_, bas_[a]);
-    const char d = davul_[a];
-    if (d == 'k' || d == 'x') {
-        // Its phase starts afresh only from silence: a kick on a kick carries on, no jump.
-        if (kick_.kalan == 0) kick_faz_ = 0;
-        kick_ = {KICK_SURE, KICK_SURE};
-    }
-    if (d == 's') snare_ = {SNARE_SURE, SNARE_SURE};
-    if (d == 'h' || d == 'x') hat_ = {HAT_SURE, HAT_SURE};
-    if (d == 'o') hat_ = {ACIK_HAT_SURE, ACIK_HAT_SURE};
-    nota_ver(u_, ust_[a]);
-    const char ud = ust_davul_[a];
-    if (ud == 't' || ud == 'x') {
-        if (tom_.kalan == 0) tom_faz_ = 0;
-        tom_ = {TOM_SURE, TOM_SURE};
-    }
-    if (ud == 'h' || ud == 'x') ust_hat_ = {UST_HAT_SURE, UST_HAT_SURE};
+    nota_ver(m_, mc_, melodi_[a]);
+    nota_ver(i_, ic_, ikinci_[a]);
+    nota_ver(b_, bc_, bas_[a]);
+    nota_ver(u_, uc_, ust_[a]);
+    davul_vur(davul_[a], davul_sesi_, 1000);
+    davul_vur(ust_davul_[a], ust_davul_sesi_, UST_DAVUL);
 }
 
-std::int32_t MuzikSentezi::zarf_ilerlet(Ses& s, std::int32_t atak, std::int32_t dusus, std::int32_t tutma,
-                                        std::int32_t birakma) {
+// The envelope rises to the note's weight and falls to the instrument's hold level times
+// that weight: a soft note after an accented one falls to it, it never jumps.
+std::int32_t MuzikSentezi::zarf_ilerlet(Ses& s, const Calgisi& c) {
     switch (s.asama) {
         case 1:
-            s.zarf += 65536 / atak;
-            if (s.zarf >= 65536) s.zarf = 65536, s.asama = 2;
+            if (s.zarf < s.kazanc) {
+                s.zarf += c.atak;
+                if (s.zarf < s.kazanc) break;
+                s.zarf = s.kazanc;
+            }
+            s.asama = 2;
             break;
-        case 2:
-            if (s.zarf > tutma) s.zarf = std::max(tutma, s.zarf - (65536 - tutma) / dusus);
+        case 2: {
+            const std::int32_t tut = static_cast<std::int32_t>(std::int64_t{c.tutma} * s.kazanc / 65536);
+            if (s.zarf > tut) s.zarf = std::max(tut, s.zarf - c.dusus);
             break;
+        }
         case 3:
-            s.zarf -= 65536 / birakma;
+            s.zarf -= c.birakma;
             if (s.zarf <= 0) s.zarf = 0, s.asama = 0;
             break;
         default: break;
@@ -200,16 +319,21 @@ void MuzikSentezi::uret(std::int16_t* cikis, int n) {
 // costs next to nothing. The voices are summed in integers, so the order they are added in
 // changes nothing. The boss's layer is always played, so that it comes in mid-phrase.
 void MuzikSentezi::hazirla(std::int32_t* ana, std::int32_t* katman, int n) {
-    std::int32_t parlak[PARCA];
+    std::int32_t gurultu[PARCA];  // +-16384
     for (int k = 0; k < n;) {
         if (ornek_ == 0) adim_baslat();
         const int m = std::min({n - k, adim_ornek_ - ornek_, PARCA});
         std::fill(ana + k, ana + k + m, 0);
         std::fill(katman + k, katman + k + m, 0);
-        melodi_ekle(ana + k, m);
-        ikinci_ve_bas_ekle(ana + k, m);
-        davullari_ekle(ana + k, parlak, m);
-        katmani_ekle(katman + k, parlak, m);
+        sesi_ekle(m_, mc_, ana + k, m);
+        sesi_ekle(i_, ic_, ana + k, m);
+        sesi_ekle(b_, bc_, ana + k, m);
+        // One noise for both kits, drawn whether a drum sounds or not, so that it is the same
+        // however the samples are sliced.
+        for (int j = 0; j < m; ++j) gurultu[j] = static_cast<std::int32_t>(xorshift(gurultu_) >> 17) - 16384;
+        davullari_ekle(davul_sesi_, gurultu, ana + k, m);
+        sesi_ekle(u_, uc_, katman + k, m);
+        davullari_ekle(ust_davul_sesi_, gurultu, katman + k, m);
         k += m;
         ornek_ += m;
         if (ornek_ >= adim_ornek_) {
@@ -227,7 +351,7 @@ void MuzikSentezi::karistir(const std::int32_t* ana, const std::int32_t* katman,
             katman_kazanc_ = std::min(hedef, katman_kazanc_ + 65536 / KATMAN_GECIS_ORNEK + 1);
         else if (katman_kazanc_ > hedef)
             katman_kazanc_ = std::max(hedef, katman_kazanc_ - 65536 / KATMAN_GECIS_ORNEK - 1);
-        const std::int64_t toplam = ana[j] + std::int64_t{katman[j]} * katman_kazanc_ / 65536;
+        const std::int64_t toplam = (ana[j] + std::int64_t{katman[j]} * katman_kazanc_ / 65536) * duzey_ / 65536;
         // A DC blocker (a pole at about 7 Hz): a pulse's uneven halves and a bass held on
         // one side would otherwise lean the whole mix off centre.
         const std::int64_t x = toplam * 256;
@@ -238,100 +362,92 @@ void MuzikSentezi::karistir(const std::int32_t* ana, const std::int32_t* katman,
     verilen_ = (verilen_ + n) % dongu_uzunlugu();
 }
 
-// Lead: the piece's own colour, its vibrato moved every 32 samples (a vibrato is a few
-// hertz: no one hears the steps, and the sine is not worked out per sample).
-void MuzikSentezi::melodi_ekle(std::int32_t* toplam, int m) {
-    Ses s = m_;
+// A voice's pitch at a tick: a grace note giving way, a slide moving on, the vibrato.
+void MuzikSentezi::tik(Ses& s, Calgisi& c) const {
+    if (s.sus > 0) {
+        s.sus -= TIK;
+        if (s.sus <= 0) s.taban_adim = s.hedef_adim;
+    } else if (s.kayma > 0) {
+        s.taban_adim = static_cast<std::uint32_t>(static_cast<std::int64_t>(s.taban_adim) + s.kayma_adimi);
+        if (--s.kayma == 0) s.taban_adim = s.hedef_adim;
+    }
+    s.adim = s.taban_adim;
+    if (c.titresim) {
+        c.titresim_faz += c.titresim_adimi * TIK;
+        const std::int64_t sapma =
+            std::int64_t{s.taban_adim} * c.titresim * sinus_ornegi(sinus_, c.titresim_faz) / (1000 * std::int64_t{TAM_OLCEK});
+        s.adim = static_cast<std::uint32_t>(s.taban_adim + sapma);
+    }
+}
+
+// One melodic voice over a run: its pitch moved every TIK samples, its wave, its low-pass,
+// its envelope.
+void MuzikSentezi::sesi_ekle(Ses& ses, Calgisi& c, std::int32_t* toplam, int m) const {
+    Ses s = ses;
+    if (s.asama == 0) {
+        // A silent voice keeps its phase and its ticks and nothing else: a rest costs next to
+        // nothing, and is the same whichever way the samples are sliced.
+        for (int j = 0; j < m;) {
+            if (((ornek_ + j) & (TIK - 1)) == 0) tik(s, c);
+            const int sonraki = std::min(m, j + TIK - ((ornek_ + j) & (TIK - 1)));
+            s.faz += s.adim * static_cast<std::uint32_t>(sonraki - j);
+            j = sonraki;
+        }
+        ses = s;
+        return;
+    }
     std::int32_t bos = 0;
     std::uint32_t bos_durum = 0;
     for (int j = 0; j < m; ++j) {
-        if (titresim_ && ((ornek_ + j) & 31) == 0) {
-            titresim_faz_ += titresim_adimi_ * 32;
-            const std::int64_t sapma = std::int64_t{s.taban_adim} * titresim_ * sinus_ornegi(sinus_, titresim_faz_) /
-                                       (1000 * std::int64_t{TAM_OLCEK});
-            s.adim = static_cast<std::uint32_t>(s.taban_adim + sapma);
-        }
+        if (((ornek_ + j) & (TIK - 1)) == 0) tik(s, c);
         s.faz += s.adim;
-        const std::int32_t z = zarf_ilerlet(s, ms(4), ms(120), 43000, ms(40));
-        // A silent voice keeps its phase and nothing else: a rest costs next to nothing.
+        const std::int32_t z = zarf_ilerlet(s, c);
         if (s.asama == 0) continue;
         std::int32_t ham;
-        if (melodi_dalgasi_ == Dalga::kare)
-            ham = kare_ornegi(s.tablo, s.faz, gorev_);
-        else if (melodi_dalgasi_ == Dalga::testere)
-            ham = testere_ornegi(s.tablo, s.faz);
-        else
-            ham = dalga_ornegi(melodi_dalgasi_, s.faz, s.adim, 50, bos_durum, bos, false);
-        s.suzulmus += static_cast<std::int32_t>(std::int64_t{ham - s.suzulmus} * melodi_alfa_ / 65536);
-        toplam[j] += duzeyle<MELODI_SEVIYE>(s.suzulmus, z);
-    }
-    m_ = s;
-}
-
-// Second voice: a soft triangle under the lead. Bass: a saw rounded off by a low-pass,
-// plucked.
-void MuzikSentezi::ikinci_ve_bas_ekle(std::int32_t* toplam, int m) {
-    Ses s = i_;
-    for (int j = 0; j < m; ++j) {
-        s.faz += s.adim;
-        const std::int32_t z = zarf_ilerlet(s, ms(3), ms(80), 30000, ms(30));
-        if (s.asama != 0) toplam[j] += duzeyle<IKINCI_SEVIYE>(ucgen_ornegi(s.faz), z);
-    }
-    i_ = s;
-    suzulmus_testere<BAS_SEVIYE, 6>(b_, {ms(3), ms(150), 36000, ms(30)}, toplam, m);
-}
-
-// A saw rounded off by a low-pass (each sample 1/BOLEN of the way to the saw), at its
-// envelope: the bass, and the boss's voice over the lead.
-template <std::int32_t SEVIYE, int BOLEN>
-void MuzikSentezi::suzulmus_testere(Ses& ses, const Zarf& zarf, std::int32_t* toplam, int m) {
-    Ses s = ses;
-    for (int j = 0; j < m; ++j) {
-        s.faz += s.adim;
-        const std::int32_t z = zarf_ilerlet(s, zarf.atak, zarf.dusus, zarf.tutma, zarf.birakma);
-        if (s.asama == 0) continue;
-        s.suzulmus += (testere_ornegi(s.tablo, s.faz) - s.suzulmus) / BOLEN;
-        toplam[j] += duzeyle<SEVIYE>(s.suzulmus, z);
+        switch (c.dalga) {
+            case Dalga::kare: ham = kare_ornegi(s.tablo, s.faz, c.gorev); break;
+            case Dalga::testere: ham = testere_ornegi(s.tablo, s.faz); break;
+            case Dalga::ucgen: ham = ucgen_ornegi(s.faz); break;
+            case Dalga::sinus: ham = sinus_ornegi(sinus_, s.faz); break;
+            default: ham = dalga_ornegi(c.dalga, s.faz, s.adim, 50, bos_durum, bos, false); break;
+        }
+        if (c.alfa < 65536) {
+            s.suzulmus += static_cast<std::int32_t>(std::int64_t{ham - s.suzulmus} * c.alfa / 65536);
+            ham = s.suzulmus;
+        }
+        toplam[j] += ham * c.seviye / TAM_OLCEK * z / 65536;
     }
     ses = s;
 }
 
-// Kick: a sine falling from 150 to 45 Hz as it fades. Snare and hat: noise, the hat's
-// made bright by taking each sample's step (`parlak`, which the boss's hat uses too).
-void MuzikSentezi::davullari_ekle(std::int32_t* toplam, std::int32_t* parlak, int m) {
-    for (int j = 0; j < m && kick_.kalan > 0; ++j, --kick_.kalan) {
-        const std::int64_t milli_hz = 45000 + std::int64_t{105000} * kick_.kalan / KICK_SURE;
-        kick_faz_ += faz_adimi(milli_hz);
-        toplam[j] += static_cast<std::int32_t>(std::int64_t{sinus_ornegi(sinus_, kick_faz_)} * KICK_SEVIYE / TAM_OLCEK *
-                                               kick_.kalan / KICK_SURE);
+// Every drum of a kit sounding over a run: the skin a sine falling in pitch, fading in a
+// straight line; the noise darkened by a low-pass (or, brighter than white, only what a
+// low-pass leaves out), fading faster, as the square of what is left.
+void MuzikSentezi::davullari_ekle(std::array<Davul, DAVUL_SAYISI>& davullar, const std::int32_t* g,
+                                  std::int32_t* toplam, int m) {
+    for (std::size_t i = 0; i < takim_.size(); ++i) {
+        Davul& d = davullar[i];
+        const Vurmali& v = takim_[i];
+        if (d.ton_kalan > 0) {
+            const std::int32_t sure = ms(v.ton_ms);
+            const std::int64_t bas = std::int64_t{v.ton_bas_hz} * 1000, son = std::int64_t{v.ton_son_hz} * 1000;
+            for (int j = 0; j < m && d.ton_kalan > 0; ++j, --d.ton_kalan) {
+                d.faz += faz_adimi(son + (bas - son) * d.ton_kalan / sure);
+                toplam[j] += static_cast<std::int32_t>(std::int64_t{sinus_ornegi(sinus_, d.faz)} * d.ton_seviye /
+                                                       TAM_OLCEK * d.ton_kalan / sure);
+            }
+        }
+        if (d.gurultu_kalan > 0) {
+            const std::int32_t sure = ms(v.gurultu_ms);
+            const bool parlak = v.parlaklik > 1000;
+            const std::int32_t a = 2000 + std::clamp(parlak ? v.parlaklik - 1000 : v.parlaklik, 0, 1000) * 60;
+            for (int j = 0; j < m && d.gurultu_kalan > 0; ++j, --d.gurultu_kalan) {
+                d.alcak += (g[j] - d.alcak) * a / 65536;
+                const std::int32_t x = parlak ? g[j] - d.alcak : d.alcak;
+                const std::int64_t kalan = std::int64_t{d.gurultu_kalan} * 65536 / sure;
+                toplam[j] += static_cast<std::int32_t>(std::int64_t{x} * d.gurultu_seviye / 16384 * kalan / 65536 *
+                                                       kalan / 65536);
+            }
+        }
     }
-    std::int32_t* g = parlak;  // the noise itself first, then its steps in place
-    for (int j = 0; j < m; ++j) g[j] = static_cast<std::int32_t>(xorshift(gurultu_) >> 17) - 16384;  // +-16384
-    for (int j = 0; j < m && snare_.kalan > 0; ++j, --snare_.kalan) {
-        const std::int64_t kalan = std::int64_t{snare_.kalan} * 65536 / SNARE_SURE;
-        toplam[j] += static_cast<std::int32_t>(std::int64_t{g[j]} * SNARE_SEVIYE / 16384 * kalan / 65536 * kalan / 65536);
-    }
-    for (int j = 0; j < m; ++j) {
-        const std::int32_t onceki = hat_onceki_;
-        hat_onceki_ = g[j];
-        parlak[j] = g[j] - onceki;
-    }
-    for (int j = 0; j < m && hat_.kalan > 0; ++j, --hat_.kalan) {
-        const std::int64_t h = std::int64_t{parlak[j]} * HAT_SEVIYE / 32768 * hat_.kalan;
-        toplam[j] += static_cast<std::int32_t>(hat_.sure == HAT_SURE ? h / HAT_SURE : h / ACIK_HAT_SURE);
-    }
-}
-
-// The boss's layer: a filtered saw over the lead, toms and a busier hat.
-void MuzikSentezi::katmani_ekle(std::int32_t* katman, const std::int32_t* parlak, int m) {
-    suzulmus_testere<UST_SEVIYE, 4>(u_, {ms(25), ms(300), 50000, ms(80)}, katman, m);
-    for (int j = 0; j < m && tom_.kalan > 0; ++j, --tom_.kalan) {
-        const std::int64_t milli_hz = 90000 + std::int64_t{130000} * tom_.kalan / TOM_SURE;
-        tom_faz_ += faz_adimi(milli_hz);
-        katman[j] += static_cast<std::int32_t>(std::int64_t{sinus_ornegi(sinus_, tom_faz_)} * TOM_SEVIYE / TAM_OLCEK *
-                                               tom_.kalan / TOM_SURE);
-    }
-    for (int j = 0; j < m && ust_hat_.kalan > 0; ++j, --ust_hat_.kalan)
-        katman[j] += static_cast<std::int32_t>(std::int64_t{parlak[j]} * UST_HAT_SEVIYE / 32768 * ust_hat_.kalan /
-                                               UST_HAT_SURE);
 }

@@ -3,8 +3,11 @@
 // cannot be given, the mouse, leaving it, and the title and pause box that open it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/ekranlar/ayar_ekrani.h"
 #include "app/ekranlar/akis.h"
+#include "app/girdi/kayit.h"
 #include "destek/destek.h"
 #include "level/seviye.h"
 
@@ -43,10 +46,10 @@ protected:
 TEST_F(AyarEkraniTest, VolumeAndMuteGoThroughTheSoundKeysCode) {
     const float once = muzik_duzeyi;
     EXPECT_FALSE(bas({SDLK_RIGHT, SDLK_RIGHT}));
-    EXPECT_EQ(ses.ayarlar().muzik, 9);
+    EXPECT_EQ(ses.ayarlar().muzik, std::min(Ayarlar{}.muzik + 2, Ayarlar::EN_FAZLA));
     EXPECT_GT(muzik_duzeyi, once);
     EXPECT_FALSE(bas({SDLK_DOWN, SDLK_LEFT, SDLK_DOWN, SDLK_RETURN}));
-    EXPECT_EQ(ses.ayarlar().efekt, 7);
+    EXPECT_EQ(ses.ayarlar().efekt, Ayarlar{}.efekt - 1);
     EXPECT_TRUE(ses.sessiz());
     EXPECT_EQ(muzik_duzeyi, 0);
 }
@@ -76,14 +79,27 @@ TEST_F(AyarEkraniTest, ASwordGivenAnotherKeyAndASwapSaidOnScreen) {
     EXPECT_EQ(baglar.tus(E("kilic")), SDLK_k);
     EXPECT_EQ(baglar.tus(E("kalkan")), SDLK_g);
     EXPECT_NE(ekran.mesaj().find("Kalkan"), std::string::npos) << ekran.mesaj();
+    EXPECT_EQ(ekran.isaretli(), (std::vector<std::size_t>{4 + E("kilic"), 4 + E("kalkan")})) << "both rows marked";
     // The controller column of a row whose button is fixed says so and waits for nothing.
     bas({SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_RETURN});
     EXPECT_EQ(ekran.secili(), 4 + E("sol"));
     EXPECT_EQ(ekran.bekleme(), AyarEkrani::Bekleme::yok);
 
-    // "Varsayılanlara dön" at the end puts keys and sound back; "Geri" leaves.
+    // "Varsayılanlara dön" at the end asks first, "Hayır" chosen; ESC or Hayır keep all.
     bas({SDLK_END, SDLK_UP, SDLK_RETURN});
+    EXPECT_TRUE(ekran.onay_soruluyor());
+    EXPECT_FALSE(ekran.onay_evet());
+    EXPECT_FALSE(bas({SDLK_ESCAPE})) << "ESC answers the question, it does not leave";
+    EXPECT_FALSE(ekran.onay_soruluyor());
+    bas({SDLK_RETURN, SDLK_RETURN});
+    EXPECT_EQ(baglar.tus(E("kilic")), SDLK_k);
+    EXPECT_TRUE(ekran.varsayilandan_farkli(4 + E("kilic")));
+    EXPECT_FALSE(ekran.varsayilandan_farkli(4 + E("hamle")));
+    // Evet puts keys and sound back; "Geri" leaves.
+    bas({SDLK_RETURN, SDLK_LEFT, SDLK_RETURN});
+    EXPECT_FALSE(ekran.onay_soruluyor());
     EXPECT_EQ(baglar.tus(E("kilic")), SDLK_j);
+    EXPECT_FALSE(ekran.varsayilandan_farkli(4 + E("kilic")));
     EXPECT_TRUE(ses.ayarlar().tuslar.empty());
     EXPECT_EQ(bas({SDLK_DOWN, SDLK_RETURN}), std::optional<bool>(true));
 }
@@ -101,9 +117,9 @@ TEST_F(AyarEkraniTest, MouseWheelAndLeaving) {
     teker.type = SDL_MOUSEWHEEL;
     teker.wheel.y = -10;
     ekran.olaylar({teker});
-    // "Geri", the last row, is then the last row shown.
-    const int gorunur = (600 - 95 - 135) / 30;
-    const int geri_y = 135 + (gorunur - 1) * 30;
+    // "Geri", the last row, is then the last line shown.
+    const int gorunur = (600 - 105 - 105) / 30;
+    const int geri_y = 105 + (gorunur - 1) * 30;
     EXPECT_EQ(ekran.olaylar({tikla(200, geri_y + 5)}), std::optional<bool>(true));
     SDL_Event kapat{};
     kapat.type = SDL_QUIT;
@@ -167,3 +183,71 @@ TEST_F(AyarEkraniTest, TheFlowRunsTheSettingsOverTheTitleAndComesBack) {
 }
 
 }  // namespace
+
+namespace {
+SDL_Event teker(int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = y;
+    return e;
+}
+
+// Batches handed one by one to a screen until it leaves; how many it took.
+struct Sonuc {
+    std::optional<bool> cikis;
+    int parti = 0;
+};
+Sonuc ekrana_ver(AyarEkrani& ekran, Girdi& girdi, int en_fazla) {
+    Sonuc s;
+    while (!s.cikis && s.parti < en_fazla) {
+        std::vector<SDL_Event> grup;
+        girdi.topla(grup);
+        ++s.parti;
+        s.cikis = ekran.olaylar(grup);
+    }
+    return s;
+}
+}  // namespace
+
+// The wheel scrolls the list down and a click lands on "Geri": recorded, that run leaves
+// the screen with nothing bound. Replayed from the file's bytes it does the same, batch
+// for batch. Played without the wheel's amount (as a first-version file holds it), the
+// same click lands on an action, the screen stays, and the replay says it went astray.
+TEST_F(AyarEkraniTest, TheWheelIsRecordedAndAReplayThatCannotFollowSaysSo) {
+    const int gorunur = (600 - 105 - 105) / 30;
+    const SDL_Event geri = tikla(200, 105 + (gorunur - 1) * 30 + 5);
+    Kaydedici kaydedici(t.girdi, KayitBasligi{});
+    SDL_Event olay = teker(-10);
+    SDL_PushEvent(&olay);
+    std::vector<SDL_Event> grup;
+    kaydedici.topla(grup);
+    ASSERT_FALSE(ekran.olaylar(grup));
+    olay = geri;
+    SDL_PushEvent(&olay);
+    grup.clear();
+    kaydedici.topla(grup);
+    ASSERT_EQ(ekran.olaylar(grup), std::optional<bool>(true));
+    const Kayit kayit = kayit_coz(kayit_bayt(kaydedici.kayit()));
+
+    const auto oynat = [&](Kayit k) {
+        TusBaglari baska;
+        AyarBaglami bb{ses, baska, nullptr};
+        AyarEkrani ikinci(t.ortam(), bb);
+        Oynatici oynatici(std::move(k), t.girdi);
+        const Sonuc s = ekrana_ver(ikinci, oynatici, 10);
+        return std::tuple{s, oynatici.sapti(), baska.tus_satirlari()};
+    };
+    const auto [s, sapti, satirlar] = oynat(kayit);
+    EXPECT_EQ(s.cikis, std::optional<bool>(true));
+    EXPECT_EQ(s.parti, 2);
+    EXPECT_FALSE(sapti);
+    EXPECT_TRUE(satirlar.empty());
+
+    Kayit eski = kayit;
+    for (KayitOgesi& o : eski.ogeler)
+        for (SDL_Event& e : o.olaylar)
+            if (e.type == SDL_MOUSEWHEEL) e.wheel.y = 0;
+    const auto [s2, sapti2, satirlar2] = oynat(eski);
+    EXPECT_NE(s2.cikis, std::optional<bool>(true)) << "the click found another row";
+    EXPECT_TRUE(sapti2) << "and the replay knows it is not where the recorded run was";
+}

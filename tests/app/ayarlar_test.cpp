@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <functional>
 
 #include <cstdlib>
@@ -84,13 +85,15 @@ TEST(Ayarlar, AnEditedFileIsReadAsThePlayerMeantIt) {
         int muzik, efekt;
         bool sessiz;
         std::string sorun;
-    } durumlar[] = {
+    };
+    const int M = Ayarlar{}.muzik, E = Ayarlar{}.efekt;  // the defaults
+    const Durum durumlar[] = {
         {"BOM and CRLF", "\xEF\xBB\xBF[velkaran]\r\nmuzik=2\r\nefekt=4\r\nsessiz=1\r\ntam_ekran=0\r\n", 2, 4, true, ""},
         {"spaces around =", "[velkaran]\n  muzik = 3 \n\tefekt\t=\t5\nsessiz= 0\n", 3, 5, false, ""},
-        {"a newer version's key", "[velkaran]\nmuzik=1\nrenk=mavi\n\n[yeni_bolum]\nx=1\n", 1, 8, false, ""},
-        {"a key missing", "[velkaran]\n; the player's comment\nefekt=0\n", 7, 0, false, ""},
-        {"a key twice", "[velkaran]\nmuzik=2\nefekt=1\nmuzik=9\n", 7, 1, false, "muzik"},
-        {"out of range", "[velkaran]\nmuzik=11\nefekt=-1\nsessiz=2\n", 7, 8, false, "muzik, efekt, sessiz"},
+        {"a newer version's key", "[velkaran]\nmuzik=1\nrenk=mavi\n\n[yeni_bolum]\nx=1\n", 1, E, false, ""},
+        {"a key missing", "[velkaran]\n; the player's comment\nefekt=0\n", M, 0, false, ""},
+        {"a key twice", "[velkaran]\nmuzik=2\nefekt=1\nmuzik=9\n", M, 1, false, "muzik"},
+        {"out of range", "[velkaran]\nmuzik=11\nefekt=-1\nsessiz=2\n", M, E, false, "muzik, efekt, sessiz"},
     };
     for (const Durum& d : durumlar) {
         const AyarCozumu c = ayar_coz_ayrintili(d.metin);
@@ -222,7 +225,7 @@ TEST(Ayarlar, HostileFilesAndFoldersNeitherHangNorLeadTheWritesAstray) {
         EXPECT_LT(std::chrono::steady_clock::now() - once, std::chrono::seconds(2));
         EXPECT_EQ(o.uyari.empty(), d.okunur) << o.uyari;
         EXPECT_EQ(o.uyari.find('\n'), std::string::npos);
-        EXPECT_EQ(o.ayarlar.muzik, d.okunur ? 1 : 7);
+        EXPECT_EQ(o.ayarlar.muzik, d.okunur ? 1 : Ayarlar{}.muzik);
         const ino_t eski_dugum = dugum(dosya);
         const std::uintmax_t eski_boyut = fs::symlink_status(dosya).type() == fs::file_type::regular
                                               ? fs::file_size(dosya)
@@ -277,7 +280,12 @@ TEST(Ayarlar, TwoCopiesWritingAtOnceKeepBothChangesAndAWholeFile) {
         int kotu = 0;
         for (int i = 1; i <= TUR; ++i) {
             (muzik_mi ? simdi.muzik : simdi.efekt) = i % 11;
-            if (!ayarlari_yaz(dosya, once, simdi).empty()) ++kotu;
+            // As the game does: a lock the other copy holds is tried again a little later,
+            // never waited on (a wait with a deadline starves on a loaded machine).
+            AyarYazimi y;
+            while ((y = ayarlari_degistir(dosya, ayar_farklari(once, simdi), true)).kilitli)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!y.hata.empty()) ++kotu;
             once = simdi;
         }
         _exit(kotu == 0 ? 0 : 1);
@@ -341,14 +349,15 @@ protected:
 
 TEST_F(SesTuslariTest, KeysStepTheVolumesWithinTheirRangeAndPassOnUntouched) {
     auto d = denetim(Ayarlar{}, false);
-    EXPECT_EQ(muzik, ses_kazanci(7));
-    EXPECT_EQ(efekt, ses_kazanci(8));
+    const Ayarlar v;
+    EXPECT_EQ(muzik, ses_kazanci(v.muzik));
+    EXPECT_EQ(efekt, ses_kazanci(v.efekt));
     const auto parti = bas(*d, {SDLK_F6, SDLK_F6, SDLK_F6, SDLK_F6, SDLK_F7, SDLK_j});
     EXPECT_EQ(parti.size(), 6u) << "the screens still get every event";
     EXPECT_EQ(d->ayarlar().muzik, 10);
-    EXPECT_EQ(d->ayarlar().efekt, 7);
+    EXPECT_EQ(d->ayarlar().efekt, v.efekt - 1);
     EXPECT_EQ(muzik, 1.0f);
-    EXPECT_EQ(efekt, ses_kazanci(7));
+    EXPECT_EQ(efekt, ses_kazanci(v.efekt - 1));
     EXPECT_EQ(oku(dosya()), ayar_metni(d->ayarlar()));
     for (int i = 0; i < 12; ++i) bas(*d, {SDLK_F5});
     EXPECT_EQ(d->ayarlar().muzik, 0);
@@ -369,7 +378,7 @@ TEST_F(SesTuslariTest, MuteSilencesBothAndTheFileIsWrittenOnlyOnAChange) {
     d->tam_ekran_degisti(true);
     EXPECT_TRUE(ayar_coz(oku(dosya()))->tam_ekran);
     bas(*d, {SDLK_F9});
-    EXPECT_EQ(muzik, ses_kazanci(7));
+    EXPECT_EQ(muzik, ses_kazanci(Ayarlar{}.muzik));
     EXPECT_FALSE(ayar_coz(oku(dosya()))->sessiz);
 }
 
@@ -381,9 +390,9 @@ TEST_F(SesTuslariTest, MuteOnTheCommandLineIsForThisRunAndAReplayNeverWrites) {
     bas(*d, {SDLK_F8});  // still silent, but the volume is remembered
     EXPECT_EQ(efekt, 0);
     EXPECT_FALSE(ayar_coz(oku(dosya()))->sessiz);
-    EXPECT_EQ(ayar_coz(oku(dosya()))->efekt, 9);
+    EXPECT_EQ(ayar_coz(oku(dosya()))->efekt, Ayarlar{}.efekt + 1);
     bas(*d, {SDLK_F9});  // the key ends the run's silence
-    EXPECT_EQ(efekt, ses_kazanci(9));
+    EXPECT_EQ(efekt, ses_kazanci(Ayarlar{}.efekt + 1));
     EXPECT_FALSE(ayar_coz(oku(dosya()))->sessiz);
 
     fs::remove(dosya());
@@ -630,7 +639,7 @@ TEST_F(SesTuslariTest, AHeldLockNeverStopsPlayAndTheChangeLandsLater) {
     saat += 200;
     bas(*d, {});
     EXPECT_FALSE(d->yazilacak_var());
-    EXPECT_EQ(ayar_coz(oku(dosya()))->muzik, 8);
+    EXPECT_EQ(ayar_coz(oku(dosya()))->muzik, Ayarlar{}.muzik + 1);
 }
 
 // A save that fails is said on screen (and once on stderr), in Turkish, without the path.

@@ -241,19 +241,43 @@ TEST(Ilerleme, TheSettingsScreenSetsTheAssistsAndClearsProgressOnlyWhenAskedTwic
     EXPECT_EQ(t.ortam().yardim(), (Yardim{100, true, true}));
     EXPECT_EQ(t.ortam().ilerleme(), 3);
 
-    // "İlerlemeyi sil": Return asks, ESC keeps it (and stays on the screen), Return twice clears.
+    // "İlerlemeyi sil" asks first, "Hayır" chosen, as "Varsayılanlara dön" does: ESC, Hayır
+    // and moving away keep the progress (and stay on the screen); Evet clears it.
     bas({SDLK_DOWN, SDLK_RETURN});
-    EXPECT_EQ(ekran.bekleme(), AyarEkrani::Bekleme::onay);
+    const std::size_t sil = ekran.secili();
+    EXPECT_TRUE(ekran.onay_soruluyor());
+    EXPECT_FALSE(ekran.onay_evet());
     bas({SDLK_ESCAPE});
-    EXPECT_EQ(ekran.bekleme(), AyarEkrani::Bekleme::yok);
+    EXPECT_FALSE(ekran.onay_soruluyor());
+    bas({SDLK_RETURN, SDLK_RETURN, SDLK_RETURN, SDLK_DOWN});
     EXPECT_EQ(t.ortam().ilerleme(), 3);
-    bas({SDLK_RETURN, SDLK_DOWN});
-    EXPECT_EQ(t.ortam().ilerleme(), 3) << "any other key is a no";
-    bas({SDLK_RETURN, SDLK_RETURN});  // the no above took the key: still on the row
+    EXPECT_FALSE(ekran.onay_soruluyor());
+    bas({SDLK_UP, SDLK_RETURN, SDLK_LEFT});
+    EXPECT_TRUE(ekran.onay_evet());
+    bas({SDLK_RETURN});
     EXPECT_EQ(t.ortam().ilerleme(), 1);
     EXPECT_EQ(ekran.mesaj(), "İlerleme silindi");
     bas({SDLK_RETURN});
-    EXPECT_EQ(ekran.bekleme(), AyarEkrani::Bekleme::yok) << "nothing left to ask about";
+    EXPECT_FALSE(ekran.onay_soruluyor()) << "nothing left to ask about";
+
+    // From the mouse: a click on the row asks, a click on Evet clears.
+    ses.oyun_ayarlarini_degistir([](Ayarlar& x) { x.ilerleme = 4; });
+    const auto y = ekran.satir_y(sil);
+    ASSERT_TRUE(y);
+    const auto tikla = [](int x, int yy) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = yy;
+        return e;
+    };
+    EXPECT_FALSE(ekran.olaylar({tikla(GENISLIK / 2 - 400, *y + 10)}));
+    EXPECT_TRUE(ekran.onay_soruluyor());
+    EXPECT_EQ(t.ortam().ilerleme(), 4);
+    // "Evet" stands 170 px into the key column, at the middle + 80.
+    EXPECT_FALSE(ekran.olaylar({tikla(GENISLIK / 2 + 80 + 190, *y + 10)}));
+    EXPECT_EQ(t.ortam().ilerleme(), 1);
 }
 
 }  // namespace

@@ -358,12 +358,30 @@ TEST(Kayit, EscapeOrCloseOnTheRealQueueEndsAReplay) {
 
 TEST(Kayit, AReplayThatRunsOutOrGoesAstrayEnds) {
     {
+        // A run killed in play: what it holds plays, then the replay ends.
         Oynatma r;
-        r.calistir(Kayit{baslik(4), {parti({SDLK_RETURN}), bos(30)}});
+        Kayit k{baslik(4), {parti({SDLK_RETURN}), bos(30)}};
+        k.son = KayitSonu::kesik;
+        r.calistir(std::move(k));
         EXPECT_EQ(r.iz.kare, 31) << "30 recorded frames, then the close request";
         EXPECT_EQ(r.iz.sonuclar, std::vector<BolumSonucu>{BolumSonucu::iptal});
         EXPECT_FALSE(r.oynatici->sapti());
         EXPECT_TRUE(r.oynatici->bitti());
+    }
+    {
+        // The same batches as a whole recording: the recorded run ended after its last
+        // batch, and a replay still playing there is not where that run was.
+        Oynatma r;
+        r.calistir(Kayit{baslik(4), {parti({SDLK_RETURN}), bos(30)}});
+        EXPECT_TRUE(r.oynatici->sapti());
+    }
+    {
+        // A whole recording with batches left when the game has ended: ESC on the title
+        // ended this run, so the recorded one went on elsewhere.
+        Oynatma r;
+        r.calistir(Kayit{baslik(4), {parti({SDLK_ESCAPE}), bos(3)}});
+        EXPECT_FALSE(r.oynatici->bitti());
+        EXPECT_TRUE(r.oynatici->sapti());
     }
     {
         // A full-screen size where the title expects a batch.
@@ -384,7 +402,7 @@ TEST(Kayit, HeldArrowsChangeOnlyWhereTheRecordingSays) {
     sag.tur = KayitOgesi::tuslar;
     sag.oklar.sag = true;
     Oynatma r;
-    r.calistir(Kayit{baslik(5), {parti({SDLK_RETURN}), bos(3), sag, bos(10), parti({SDLK_ESCAPE})}});
+    r.calistir(Kayit{baslik(5), {parti({SDLK_RETURN}), bos(3), sag, bos(10), parti({SDLK_ESCAPE}), parti({SDLK_ESCAPE})}});
     ASSERT_EQ(r.iz.x.size(), 14u);
     EXPECT_EQ(r.iz.x[0], 100);
     EXPECT_EQ(r.iz.x[1], 100);
@@ -433,12 +451,44 @@ Kayit ornek_kayit() {
     e = SDL_Event{};
     e.type = SDL_MOUSEMOTION;
     e.motion.x = 5;
+    e.motion.y = -7;
+    p.olaylar.push_back(e);
+    e = SDL_Event{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = -2;
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    p.olaylar.push_back(e);
+    e = SDL_Event{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+    e.caxis.value = -32768;
+    p.olaylar.push_back(e);
+    e = SDL_Event{};
+    e.type = SDL_TEXTINPUT;
+    e.text.text[0] = 'x';
     p.olaylar.push_back(e);
     e = SDL_Event{};
     e.type = SDL_QUIT;
     p.olaylar.push_back(e);
     k.ogeler.push_back(p);
     return k;
+}
+
+std::string u32(std::uint32_t v);
+std::string u64(std::uint64_t v);
+
+// The header is 63 bytes: magic (8), version (2), two seeds (4 + 4), width, height (4 + 4),
+// full screen (1), level reached (1), assists (3), eight best times (32). The first
+// record's tag follows. Versions 1 and 2 stopped after full screen.
+constexpr std::size_t BASLIK_BAYT = 63;
+constexpr std::size_t ESKI_BASLIK_BAYT = 27;
+
+// `bayt`, a file of this version, as version 1 or 2 wrote the same records: the header
+// cut after full screen.
+std::string eski_surumde(std::string bayt, char surum) {
+    bayt.erase(ESKI_BASLIK_BAYT, BASLIK_BAYT - ESKI_BASLIK_BAYT);
+    bayt[8] = surum;
+    return bayt;
 }
 
 TEST(KayitDosyasi, WhatIsWrittenIsReadBack) {
@@ -450,14 +500,29 @@ TEST(KayitDosyasi, WhatIsWrittenIsReadBack) {
     EXPECT_EQ(geri.baslik.rastgele_tohum, 9u);
     ASSERT_EQ(geri.ogeler.size(), 5u);
     const auto& olaylar = geri.ogeler[4].olaylar;
-    ASSERT_EQ(olaylar.size(), 5u);
+    ASSERT_EQ(olaylar.size(), 8u);
     EXPECT_EQ(olaylar[0].key.keysym.sym, 0x15F);
     EXPECT_EQ(olaylar[0].key.keysym.mod, KMOD_LSHIFT);
     EXPECT_EQ(olaylar[1].button.y, 70000);
     EXPECT_EQ(olaylar[1].button.x, -3);
     EXPECT_EQ(olaylar[2].window.event, SDL_WINDOWEVENT_EXPOSED);
-    EXPECT_EQ(olaylar[3].type, SDL_MOUSEMOTION);
-    EXPECT_EQ(olaylar[3].motion.x, 0) << "a kind the game ignores keeps its type only";
+    EXPECT_EQ(olaylar[3].motion.x, 5);
+    EXPECT_EQ(olaylar[3].motion.y, -7);
+    EXPECT_EQ(olaylar[4].wheel.y, -2) << "the wheel scrolls the settings screen";
+    EXPECT_EQ(olaylar[4].wheel.direction, Uint32{SDL_MOUSEWHEEL_FLIPPED});
+    EXPECT_EQ(olaylar[5].caxis.value, -32768);
+    EXPECT_EQ(olaylar[6].type, SDL_TEXTINPUT);
+    EXPECT_EQ(olaylar[6].text.text[0], 0) << "a kind the game ignores keeps its type only";
+
+    // A file of the first version: the wheel was its type alone, and still reads so.
+    const std::string eski = eski_surumde(kayit_basligi_bayt(k.baslik), 1) + "P" + u32(1) + u32(SDL_MOUSEWHEEL) + "S" + u64(1);
+    const Kayit eski_kayit = kayit_coz(eski);
+    ASSERT_EQ(eski_kayit.ogeler.size(), 1u);
+    EXPECT_EQ(eski_kayit.ogeler[0].olaylar[0].type, SDL_MOUSEWHEEL);
+    EXPECT_EQ(eski_kayit.ogeler[0].olaylar[0].wheel.y, 0);
+    // The second version kept every event as this one does: its records read the same.
+    const Kayit ikinci = kayit_coz(eski_surumde(bayt, 2));
+    EXPECT_EQ(kayit_bayt(ikinci), bayt);
     EXPECT_TRUE(geri.ogeler[2].oklar.sol && geri.ogeler[2].oklar.yukari && !geri.ogeler[2].oklar.sag);
     EXPECT_EQ(geri.ogeler[3].ekran, (KayitliBoyut{1920, 1080, true, false}));
 
@@ -468,15 +533,9 @@ TEST(KayitDosyasi, WhatIsWrittenIsReadBack) {
     std::remove(yol.c_str());
 }
 
-// The header is 63 bytes: magic (8), version (2), two seeds (4 + 4), width, height (4 + 4),
-// full screen (1), level reached (1), assists (3), eight best times (32). The first
-// record's tag follows. Version 1 stopped after full screen.
-constexpr std::size_t BASLIK_BAYT = 63;
-constexpr std::size_t SURUM1_BASLIK_BAYT = 27;
-
 // What the player had kept travels in the header, each change of the assists as a record;
-// a file of the first version still reads, as a run without either.
-TEST(KayitDosyasi, ProgressAssistsAndTimesAreReadBackAndAFirstVersionFileStillReads) {
+// a file of the first or second version still reads, as a run without either.
+TEST(KayitDosyasi, ProgressAssistsAndTimesAreReadBackAndOlderFilesStillRead) {
     Kayit k{baslik(4), {parti({SDLK_RETURN})}};
     k.baslik.ilerleme = 3;
     k.baslik.yardim = Yardim{60, true, false};
@@ -493,20 +552,25 @@ TEST(KayitDosyasi, ProgressAssistsAndTimesAreReadBackAndAFirstVersionFileStillRe
     ASSERT_EQ(geri.ogeler.size(), 2u);
     EXPECT_EQ(geri.ogeler[1].yardimlar, (Yardim{100, false, true}));
 
-    // The same run as the first version wrote it: its header stops after full screen.
-    std::string eski = kayit_bayt(Kayit{baslik(4), {parti({SDLK_RETURN}), bos(3)}});
-    eski.erase(SURUM1_BASLIK_BAYT, BASLIK_BAYT - SURUM1_BASLIK_BAYT);
-    eski[8] = 1;
-    const Kayit ilk = kayit_coz(eski);
-    EXPECT_EQ(ilk.baslik.rastgele_tohum, 4u);
-    EXPECT_EQ(ilk.baslik.ilerleme, 1);
-    EXPECT_EQ(ilk.baslik.yardim, Yardim{});
-    EXPECT_EQ(ilk.baslik.rekorlar, Rekorlar{});
-    EXPECT_EQ(ilk.parti_sayisi(), 4u);
-    EXPECT_EQ(ilk.son, KayitSonu::tam);
-    // An assists record has no place in it.
-    std::string eski_y = eski.substr(0, SURUM1_BASLIK_BAYT) + "Y" + std::string{'\x50', '\0', '\0'} + "S" + std::string(8, '\0');
-    EXPECT_THROW(kayit_coz(eski_y), KayitHatasi);
+    // The same run as the first and second versions wrote it: the header stops after full
+    // screen, and the run is one without progress, assists or times.
+    Kayit yuklu{baslik(4), {parti({SDLK_RETURN}), bos(3)}};
+    yuklu.baslik.ilerleme = 3;
+    yuklu.baslik.yardim = Yardim{60, true, false};
+    for (const char surum : {'\1', '\2'}) {
+        const std::string eski = eski_surumde(kayit_bayt(yuklu), surum);
+        const Kayit ilk = kayit_coz(eski);
+        EXPECT_EQ(ilk.baslik.rastgele_tohum, 4u) << int{surum};
+        EXPECT_EQ(ilk.baslik.ilerleme, 1) << int{surum};
+        EXPECT_EQ(ilk.baslik.yardim, Yardim{}) << int{surum};
+        EXPECT_EQ(ilk.baslik.rekorlar, Rekorlar{}) << int{surum};
+        EXPECT_EQ(ilk.parti_sayisi(), 4u) << int{surum};
+        EXPECT_EQ(ilk.son, KayitSonu::tam) << int{surum};
+        // An assists record has no place in it.
+        const std::string eski_y =
+            eski.substr(0, ESKI_BASLIK_BAYT) + "Y" + std::string{'\x50', '\0', '\0'} + "S" + std::string(8, '\0');
+        EXPECT_THROW(kayit_coz(eski_y), KayitHatasi) << int{surum};
+    }
 }
 
 std::string u32(std::uint32_t v) {
@@ -525,7 +589,7 @@ std::string dosya(const std::string& kayitlar, std::uint64_t partiler) {
 TEST(KayitDosyasi, WhatIsNotAWholeRecordingIsRefusedInOneLine) {
     const std::string iyi = kayit_bayt(ornek_kayit());
     std::string surum = iyi;
-    surum[8] = 3;
+    surum[8] = 4;
     std::string eski_surum = iyi;
     eski_surum[8] = 0;
     std::string bolum = iyi;
@@ -547,7 +611,7 @@ TEST(KayitDosyasi, WhatIsNotAWholeRecordingIsRefusedInOneLine) {
         {"empty", "", "boş"},
         {"foreign", "\x89PNG\r\n\x1a\n and more", "Velkaran kaydı değil"},
         {"foreign and short", "VELX", "Velkaran kaydı değil"},
-        {"a later version", surum, "sürümü 3"},
+        {"a later version", surum, "sürümü 4"},
         {"version 0", eski_surum, "sürümü 0"},
         {"level 5 reached", bolum, "geçersiz bölüm 5"},
         {"speed 45 %", hiz, "oyun hızı 45"},

@@ -92,4 +92,63 @@ TEST(KareRitmi, SabitBeklemeVeYeniHizYeniRitimBaslatir) {
     EXPECT_EQ(r.hedef(sonra + 2, 30), sonra + 1 + NS / 30);
 }
 
+
+// The page's beat over animation frames of a display's rate: the steps each frame takes.
+std::vector<int> adimlar(AnimasyonRitmi& r, double bas, double hz, int kare, int hiz = FPS) {
+    std::vector<int> v;
+    for (int i = 0; i < kare; ++i) {
+        const double t = bas + i * 1000.0 / hz;
+        int n = 0;
+        while (r.adim_var(t, hiz)) ++n;
+        v.push_back(n);
+    }
+    return v;
+}
+
+int toplam(const std::vector<int>& v) {
+    int n = 0;
+    for (int x : v) n += x;
+    return n;
+}
+
+TEST(AnimasyonRitmi, SixtyStepsASecondOnAnyDisplay) {
+    struct Satir {
+        double hz;
+        int en_az, en_cok;  // steps in one frame
+        int hiz = FPS;      // steps a second asked for (a slower game speed: fewer)
+    };
+    for (const Satir& s : {Satir{60, 1, 1}, Satir{30, 2, 2}, Satir{144, 0, 1}, Satir{120, 0, 1}, Satir{75, 0, 1},
+                           Satir{60, 0, 1, FPS / 2}, Satir{30, 1, 1, FPS / 2}, Satir{60, 0, 1, FPS * 7 / 10}}) {
+        AnimasyonRitmi r;
+        const int kare = static_cast<int>(s.hz) * 10;
+        const std::vector<int> v = adimlar(r, 1000, s.hz, kare, s.hiz);
+        EXPECT_NEAR(toplam(v), 10 * s.hiz, 1) << s.hz << " Hz at " << s.hiz << " steps a second: ten seconds";
+        for (int i = 1; i < kare; ++i) {
+            EXPECT_GE(v[static_cast<std::size_t>(i)], s.en_az) << s.hz << " Hz, frame " << i;
+            EXPECT_LE(v[static_cast<std::size_t>(i)], s.en_cok) << s.hz << " Hz, frame " << i;
+        }
+    }
+    // At 144 Hz the steps fall two and three frames apart, in turn, never further.
+    AnimasyonRitmi r;
+    const std::vector<int> v = adimlar(r, 0, 144, 288);
+    int son = 0;
+    for (int i = 1; i < 288; ++i)
+        if (v[static_cast<std::size_t>(i)]) {
+            if (son) {
+                EXPECT_TRUE(i - son == 2 || i - son == 3) << i;
+            }
+            son = i;
+        }
+}
+
+// A stall (a question, a hidden tab) starts a fresh beat: one step in the frame after it,
+// not the hundred missed; a frame a little late still takes the step it owes.
+TEST(AnimasyonRitmi, AStallStartsAFreshBeatALateFrameCatchesUp) {
+    AnimasyonRitmi r;
+    adimlar(r, 0, 60, 60);
+    EXPECT_EQ(adimlar(r, 3000, 60, 1), std::vector<int>{1});
+    EXPECT_EQ(adimlar(r, 3000 + 2 * 1000.0 / 60, 60, 1), std::vector<int>{2}) << "one frame dropped";
+    EXPECT_EQ(adimlar(r, 3000 + 3 * 1000.0 / 60, 60, 1), std::vector<int>{1});
+}
+
 }  // namespace

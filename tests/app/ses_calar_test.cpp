@@ -167,6 +167,55 @@ TEST(SesCalici, EveryLevelFrameTellsWhereItIsAndAScreensCueDoesNot) {
     EXPECT_EQ(soylenen[2], (MuzikBaglami{2, true, true}));
 }
 
+// The boss's layer goes out the frame its boss is beaten, though the level still reports a
+// boss on the field, and stays out until a level reports none (the next level's minis).
+TEST(SesCalici, TheBossLayerGoesWithTheBeatenBoss) {
+    SayanKaristirici m;
+    SesCalici c(&m);
+    std::vector<bool> boss;
+    c.muzik_baglami_bagla([&](const MuzikBaglami& b) { boss.push_back(b.boss); });
+    KareSesleri k;
+    k.bolum = 3;
+    k.boss = true;
+    c.kare(k);
+    KareSesleri yenildi = k;
+    yenildi.ekle(Ses::boss_yenildi);
+    c.kare(yenildi);
+    c.kare(k);
+    KareSesleri yeni_seviye;
+    yeni_seviye.bolum = 4;
+    c.kare(yeni_seviye);
+    c.kare(k);
+    EXPECT_EQ(boss, (std::vector<bool>{true, false, false, false, true}));
+}
+
+// A death that loses the level sounds one stinger, the level's own; a level's stingers are
+// its own (another level's are other samples), and a death alone keeps its sigh.
+TEST(SesCalici, ADeathIsOneStingerInTheLevelsOwnKey) {
+    SayanKaristirici m;
+    SesCalici c(&m);
+    KareSesleri k = rapor({Ses::olum, Ses::bolum_kaybedildi});
+    k.bolum = 1;
+    c.kare(k);
+    EXPECT_EQ(calan_sayisi(c, Ses::bolum_kaybedildi), 1);
+    EXPECT_EQ(calan_sayisi(c, Ses::olum), 0);
+    EXPECT_EQ(m.calan.size(), 1u);
+    EXPECT_EQ(m.bastirmalar.size(), 1u) << "one moment, one duck";
+    const std::int16_t* birinci = m.calan.begin()->second;
+    SayanKaristirici m2;
+    SesCalici c2(&m2);
+    k.bolum = 3;
+    c2.kare(k);
+    ASSERT_EQ(m2.calan.size(), 1u);
+    EXPECT_NE(m2.calan.begin()->second, birinci);
+    KareSesleri olum = rapor({Ses::olum});
+    olum.bolum = 3;
+    SayanKaristirici m3;
+    SesCalici c3(&m3);
+    c3.kare(olum);
+    EXPECT_EQ(calan_sayisi(c3, Ses::olum), 1);
+}
+
 TEST(SesCalici, WithoutADeviceOrAtZeroVolumeNothingStarts) {
     SesCalici yok(nullptr);
     yok.kare(rapor({Ses::kilic_savurma, Ses::dongu_lazer}));

@@ -1,8 +1,8 @@
 // Our own mix on sample buffers, as the audio thread makes it: the limiter's ceiling on
 // the worst sum there can be, a ramp at every start, stop, steal, pause and mute, the music
-// ducked and back, a change of piece landing on the playing piece's bar line, and every
-// wish of the game's reaching the audio thread, however long the device stalls and with a
-// real audio thread beside the game's.
+// ducked and back, a change of piece landing on the playing piece's next 8th note, and
+// every wish of the game's reaching the audio thread, however long the device stalls and
+// with a real audio thread beside the game's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,16 +147,19 @@ Beste tek_nota(const char* nota) {
     return b;
 }
 
-TEST(SesMotoru, ANewPieceComesInOnTheBarLine) {
+TEST(SesMotoru, ANewPieceComesInOnTheNextEighth) {
     const Beste a = tek_nota("A4"), sus = tek_nota("-");
-    const long olcu = 16L * (44100 * 60 / (120 * 4));  // 2 s
+    const long sekizlik = 2L * (44100 * 60 / (120 * 4));  // a quarter of a second
     SesMotoru m;
     m.parca(std::make_unique<MuzikSentezi>(a), &a);
-    isle(m, 44100 / 2);  // half a second into the first bar
+    const long istek = 44100 / 2 + 1000;  // just after an 8th, mid-bar
+    isle(m, istek);
     m.parca(std::make_unique<MuzikSentezi>(sus), &sus);
-    const auto v = isle(m, 2 * 44100);  // to 2.5 s
-    // Up to the bar line (1.5 s on from here) the note goes on at its level...
-    const std::size_t cizgi = 2 * static_cast<std::size_t>(olcu - 44100 / 2 - TAMPON);
+    const auto v = isle(m, 2 * 44100);
+    // Up to the next 8th (under a quarter of a second on from here) the note goes on at its
+    // level...
+    const std::size_t cizgi = 2 * static_cast<std::size_t>((istek / sekizlik + 1) * sekizlik - istek - TAMPON);
+    ASSERT_LT(cizgi, 2u * 44100 / 2) << "within half a second";
     EXPECT_GT(tepe(v, cizgi - 2 * 4410, cizgi), 2000);
     // ...then fades, gone a quarter of a second after it, with no step larger than the
     // note's own.
@@ -166,13 +169,13 @@ TEST(SesMotoru, ANewPieceComesInOnTheBarLine) {
     // The same piece asked for again (after a stop in the same frame, as a level started
     // over asks) plays on rather than starting over. The piece is known by its name alone:
     // the one handed in the second time is made silent, so only the one playing on sounds
-    // past the bar line where a change would have come in.
+    // past the 8th where a change would have come in.
     SesMotoru n;
     n.parca(std::make_unique<MuzikSentezi>(a), &a);
     isle(n, 44100);
     n.parca(nullptr, nullptr);
     n.parca(std::make_unique<MuzikSentezi>(sus), &a);
-    const auto w = isle(n, 44100 * 3 / 2);  // to 2.5 s: past the bar line at 2 s and its fade
+    const auto w = isle(n, 44100 * 3 / 2);  // well past the next 8th and its fade
     EXPECT_GT(tepe(w, w.size() - 4410), 2000) << "a level started over keeps its music";
 }
 
@@ -226,9 +229,10 @@ TEST(SesMotoru, AStalledDeviceLosesNothingTheGameAskedFor) {
     }
     n.parca(std::make_unique<MuzikSentezi>(sus), &sus);
     n.muzik_kazanci(1);
-    // The bar line comes 1.5 s on; a quarter of a second after it the old piece is gone.
+    // Half a second in is an 8th's line: the change comes in at once, and a quarter of a
+    // second on the old piece is gone.
     const auto x = isle(n, 2 * 44100);
-    EXPECT_GT(tepe(x, 0, 2 * 44100), 2000) << "the piece playing still reaches its bar line";
+    EXPECT_GT(tepe(x, 0, 2 * 44100), 2000) << "the piece playing fades, it is not cut";
     EXPECT_EQ(tepe(x, 2 * (44100 * 3 / 2 + 44100 / 4 + TAMPON)), 0);
 }
 

@@ -200,6 +200,7 @@ TEST_F(CeviriciTest, TheControllerPlaysTheBoundButtons) {
         kumanda.cevir(e, parti);
         e.type = SDL_CONTROLLERBUTTONUP;
         kumanda.cevir(e, parti);
+        if (!parti.empty() && parti[0].type == SDL_CONTROLLERBUTTONDOWN) return SDL_Keycode{-parti[0].cbutton.button};
         return parti.empty() ? SDLK_UNKNOWN : parti[0].key.keysym.sym;
     };
     EXPECT_EQ(bas(SDL_CONTROLLER_BUTTON_Y), SDLK_j);
@@ -207,12 +208,12 @@ TEST_F(CeviriciTest, TheControllerPlaysTheBoundButtons) {
     // Off play the buttons keep their screens' meanings: Y opens the settings.
     sahne = Sahne::baslik;
     EXPECT_EQ(bas(SDL_CONTROLLER_BUTTON_Y), SDLK_a);
-    // Asked for a button, the next one is kept and stands for nothing.
+    // Asked for a button, the next one reaches the game as itself (in the batch, so a
+    // recording keeps it) and stands for no key; its release stands for nothing.
     sahne = Sahne::ayarlar;
     kumanda.yakala(true);
-    EXPECT_EQ(bas(SDL_CONTROLLER_BUTTON_B), SDLK_UNKNOWN);
-    ASSERT_TRUE(kumanda.yakalanan());
-    EXPECT_EQ(kumanda.yakalanan()->no, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(bas(SDL_CONTROLLER_BUTTON_B), SDL_Keycode{-SDL_CONTROLLER_BUTTON_B});
+    EXPECT_EQ(bas(SDL_CONTROLLER_BUTTON_B), SDLK_ESCAPE) << "asked once, taken once";
 }
 
 // A player who presses the keys of actions, whatever keys those are now: batch N holds
@@ -393,6 +394,24 @@ TEST(TusBaglari, KeyNamesTable) {
         {"Kod x", SDLK_UNKNOWN}, {"\t", SDLK_UNKNOWN},
     };
     for (const auto& [ad, tus] : okunan) EXPECT_EQ(tus_adindan(ad), tus) << ad;
+}
+
+// The pause box keeps A for the settings: pause never lands on A, by a binding, a swap
+// or a line of the file.
+TEST(TusBaglari, PauseNeverLandsOnTheKeyThatOpensTheSettingsFromThePauseBox) {
+    TusBaglari b;
+    EXPECT_TRUE(b.tus_engeli(E("duraklat"), SDLK_a));
+    EXPECT_FALSE(b.tus_ata(E("duraklat"), SDLK_a));
+    EXPECT_EQ(b.tus(E("duraklat")), SDLK_p);
+    // The sword on A, then the sword given P: the swap would hand pause the A.
+    EXPECT_FALSE(b.tus_ata(E("kilic"), SDLK_a));
+    EXPECT_TRUE(b.tus_engeli(E("kilic"), SDLK_p));
+    EXPECT_FALSE(b.tus_ata(E("kilic"), SDLK_p));
+    EXPECT_EQ(b.tus(E("duraklat")), SDLK_p);
+    EXPECT_FALSE(b.tus_engeli(E("duraklat"), SDLK_o));
+    std::vector<std::string> u;
+    EXPECT_EQ(TusBaglari::coz({{"duraklat", "A"}}, {}, u).tus(E("duraklat")), SDLK_p);
+    EXPECT_EQ(u.size(), 1u);
 }
 
 // A key SDL cannot tell from others, and ş named on a keyboard without it: refused.

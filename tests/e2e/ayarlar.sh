@@ -6,8 +6,8 @@
 # level, and ESC brings back that same paused picture. Then from a controller alone (a
 # virtual one, preloaded): Y opens it, the sword is given the right shoulder, B goes
 # back, and in play the shoulder swings; Y in the pause box and B back again. All of it on
-# a Turkish keyboard, where last a file written by hand binds ş and ı. The keys that
-# reached the game are read back from its own recordings.
+# a Turkish keyboard, where a file written by hand binds ş and ı; last, a held ↓ repeats.
+# The keys that reached the game are read back from its own recordings.
 #
 #   bash tests/e2e/ayarlar.sh path/to/velkaran path/to/kayit_dokumu path/to/shim.so
 set -uo pipefail
@@ -36,8 +36,8 @@ baslik() { renkler_uyar 5 5 "$GOK" 5 505 "$GOK" 145 135 "$GOK"; }
 # The screen's first row (Müzik) chosen: the white band behind it.
 ayarlar() { renkler_uyar 5 5 "$GOK" 145 135 "$BEYAZ"; }
 bolum() { renkler_uyar 5 505 "$SERIT"; }
-# The ninth of the music's ten bars lit, the tenth not: 9 of 10.
-muzik_9() { renkler_uyar 845 145 "$DOLU" 865 145 "$BOS"; }
+# The seventh of the music's ten bars lit, the eighth not: 7 of 10.
+muzik_7() { renkler_uyar 805 145 "$DOLU" 825 145 "$BOS"; }
 ayni_resim() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 duraklama_gibi() { ayni_resim "$D/duraklama.ppm" "$SON_GORUNTU"; }
 
@@ -62,13 +62,13 @@ x_baslat 1920 1080 || basarisiz "X oturumu kurulamadı"
 # part below needs the keys ş and ı.
 setxkbmap tr || basarisiz "Türkçe klavye düzeni kurulamadı"
 
-echo "== keyboard: title -> settings -> music +2, sword J -> G -> title -> play: G swings, J nothing"
+echo "== keyboard: title -> settings -> music -2, sword J -> G -> title -> play: G swings, J nothing"
 baslat "$D/bir.kayit"
 cp "$SON_GORUNTU" "$D/baslik_once.ppm"
 tus a
 bekle "ayarlar ekranı" ayarlar
-tus Right Right
-bekle "müzik 9" muzik_9
+tus Left Left
+bekle "müzik 7" muzik_7
 # Müzik, Efektler, Sessiz, Tam ekran, ←, →, ↑, ↓, then the sword.
 for _ in 1 2 3 4 5 6 7 8; do tus Down; done
 tus Return
@@ -88,15 +88,15 @@ tus Escape
 bekle "başlık ekranı" baslik
 tus Escape
 temiz_bitti "$SURE" || basarisiz "oyun temiz bitmedi: $NEDEN"
-grep -qx 'muzik=9' "$AYAR" || basarisiz "müzik kaydedilmedi"
+grep -qx 'muzik=7' "$AYAR" || basarisiz "müzik kaydedilmedi"
 grep -qx '\[tuslar\]' "$AYAR" && grep -qx 'kilic=G' "$AYAR" || basarisiz "kilic=G kaydedilmedi"
 # In play G reached the game as its own J; the J pressed there reached nothing.
-tuslar_uyar "$D/bir.kayit" "A Right Right Down Down Down Down Down Down Down Down Return G Escape Return J Escape Escape"
+tuslar_uyar "$D/bir.kayit" "A Left Left Down Down Down Down Down Down Down Down Return G Escape Return J Escape Escape"
 
 echo "== restarted: both kept; the pause box opens the settings and gets its paused level back"
 baslat "$D/iki.kayit"
 tus a
-bekle "ayarlar ekranı, müzik hâlâ 9" ayarlar muzik_9
+bekle "ayarlar ekranı, müzik hâlâ 7" ayarlar muzik_7
 tus Escape
 bekle "başlık ekranı" baslik
 tus Return
@@ -195,5 +195,20 @@ oyun_bitisini_bekle "$SURE" || basarisiz "oyun bitmedi"
     basarisiz "ä için tek satır beklendi"
 cmp -s "$AYAR" "$D/elle.ini" || basarisiz "elle yazılmış ayar dosyası değişti"
 tuslar_uyar "$D/dort.kayit" "Return J L Escape Escape"
+
+echo "== a held ↓ repeats on the settings screen after a short delay: the last line shown is reached"
+rm -f "$AYAR"
+oyun_ac
+bekle "başlık ekranı" baslik
+tus a
+bekle "ayarlar ekranı" ayarlar
+tus_bas Down
+sleep 1.5
+tus_birak Down
+bekle "basılı ↓ listenin sonuna indi" renkler_uyar 145 475 "$BEYAZ"
+tus Escape
+bekle "başlık ekranı" baslik
+tus Escape
+temiz_bitti "$SURE" || basarisiz "oyun temiz bitmedi: $NEDEN"
 
 printf '\nayarlar: tamam\n'

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "destek/destek.h"
 #include "enemies/mini_dusman.h"
@@ -118,6 +119,101 @@ TEST_F(SesTest, APauseSilencesEverythingAndNothingIsHeardUntilItEnds) {
     EXPECT_EQ(liste(s->sesler).front(), Ses::devam);
     EXPECT_FALSE(icinde(s->sesler, Ses::dongu_lazer)) << "the laser was let go during the pause";
     EXPECT_FALSE(icinde(s->sesler, Ses::kilic_savurma));
+}
+
+TEST_F(SesTest, AMoveMadeInTheBatchThatPausesIsSilencedWithIt) {
+    auto s = yeni(1);
+    s->kare();
+    tus_bas(SDLK_l);
+    tus_bas(SDLK_p);
+    s->kare();
+    ASSERT_TRUE(s->oyuncu.hamle_aktif);
+    EXPECT_EQ(liste(s->sesler), std::vector<Ses>{Ses::duraklat});
+    tus_bas(SDLK_p);
+    s->kare();
+    EXPECT_EQ(liste(s->sesler), std::vector<Ses>{Ses::devam}) << "the lunge goes on, unheard";
+}
+
+// Cues raised between two frames wait in the level's list until the next frame begins.
+TEST_F(SesTest, EachBodyIsOneVoiceAFrameItsLastBlowDeciding) {
+    struct Satir {
+        const char* ne;
+        std::function<void(Seviye&)> yap;
+        std::vector<Ses> duyulan;
+    };
+    const Satir satirlar[] = {
+        {"two wounds of one mini", [](Seviye& s) { s.mini_bosslar[0]->hasar_al(1), s.mini_bosslar[0]->hasar_al(1); },
+         {Ses::dusman_hasar}},
+        {"a wound, then the fall",
+         [](Seviye& s) {
+             Dusman& d = *s.mini_bosslar[0];
+             d.hasar_al(1);
+             d.hasar_al(d.can);
+         },
+         {Ses::mini_yenildi}},
+        {"two minis are two voices", [](Seviye& s) { s.mini_bosslar[0]->hasar_al(1), s.mini_bosslar[1]->yok_et(); },
+         {Ses::dusman_hasar, Ses::mini_yenildi}},
+        {"a blow on the fallen is not heard",
+         [](Seviye& s) {
+             s.mini_bosslar[0]->yok_et();
+             s.mini_bosslar[0]->hasar_al(5);
+             s.mini_bosslar[0]->yok_et();
+         },
+         {Ses::mini_yenildi}},
+        {"two spits on the knight", [](Seviye& s) { s.oyuncu.hasar_al(1), s.oyuncu.hasar_al(1); }, {Ses::can_kaybi}},
+        {"the knight's wound, then its fall",
+         [](Seviye& s) {
+             s.oyuncu.can = 2;
+             s.oyuncu.hasar_al(1);
+             s.oyuncu.hasar_al(1);
+         },
+         {Ses::olum}},
+        {"the shield takes two",
+         [](Seviye& s) {
+             s.oyuncu.kalkan_ac();
+             s.oyuncu.hasar_al(1);
+             s.oyuncu.hasar_al(1);
+         },
+         {Ses::kalkan_acma, Ses::kalkan_emme}},
+        {"the potion's shield swallows a spit whole",
+         [](Seviye& s) {
+             s.oyuncu.iksir_kalkan_aktif = true;
+             s.oyuncu.hasar_al(1);
+         },
+         {}},
+        {"the curse takes life, but as its price", [](Seviye& s) { s.oyuncu.lanet_baslat(); }, {Ses::lanet}},
+    };
+    for (const Satir& r : satirlar) {
+        SCOPED_TRACE(r.ne);
+        auto s = yeni(1);
+        s->kare();
+        s->sesler.temizle();
+        r.yap(*s);
+        EXPECT_EQ(liste(s->sesler), r.duyulan);
+    }
+}
+
+TEST_F(SesTest, ASwordMeetingTwoMinisIsOneHitAndTwoWounds) {
+    auto s = yeni(1);
+    for (int i = 0; i < 20; ++i) s->kare();  // on the ground, before the first spit
+    // Where the tip will be in the swing's frame, from a copy heard by nobody.
+    Sovalye kopya = s->oyuncu;
+    kopya.ses = SesCikisi{};
+    kopya.hareket_et(Tuslar{});
+    kopya.saldiri_baslat();
+    kopya.guncelle();
+    const KilicUcu uc = kopya.kilic_ucu_al();
+    for (int i = 0; i < 2; ++i) {
+        Dusman& d = *s->mini_bosslar[static_cast<std::size_t>(i)];
+        d.x = uc.uc_x - d.genislik / 2;
+        d.y = uc.uc_y - d.yukseklik / 2;
+        d.kunefe_yavaslama = 10;  // held still through the frame
+    }
+    tus_bas(SDLK_j);
+    s->kare();
+    std::vector<Ses> duyulan = liste(s->sesler);
+    std::sort(duyulan.begin(), duyulan.end());
+    EXPECT_EQ(duyulan, (std::vector<Ses>{Ses::kilic_savurma, Ses::kilic_isabet, Ses::dusman_hasar, Ses::dusman_hasar}));
 }
 
 TEST_F(SesTest, TheTeaRunningOutIsHeardButLettingGoIsNot) {

@@ -135,7 +135,9 @@ TEST_F(YardimTest, TheHudMarksAnAssistThatChangesPlayButNotSpeedAlone) {
         s.kare();
         const HudDuzeni d = hud_duzeni(s);
         EXPECT_EQ(d.yardim_isareti.has_value(), r.isaret);
-        if (r.isaret) EXPECT_EQ(d.yardim_isareti->metin, "Yardım açık");
+        if (r.isaret) {
+            EXPECT_EQ(d.yardim_isareti->metin, "Yardım açık");
+        }
     }
 }
 

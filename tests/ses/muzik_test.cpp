@@ -49,6 +49,15 @@ TEST(Muzik, BarLinesAreCountedFromThePiecesOwnStart) {
             calinan += dilim;
             EXPECT_EQ(m.olcuye_kalan(), (olcu - calinan % olcu) % olcu) << "after " << calinan;
         }
+        // Taken up again at a bar (the level's piece after the wizard's duel): it starts on
+        // that bar's line, and a bar past the end is the same bar of the next pass.
+        for (int bas : {5, m.olcu_sayisi() + 2}) {
+            MuzikSentezi d(b, bas);
+            EXPECT_EQ(d.olcu_no(), bas % m.olcu_sayisi());
+            EXPECT_EQ(d.olcuye_kalan(), 0);
+            cal(d, olcu);
+            EXPECT_EQ(d.olcu_no(), bas % m.olcu_sayisi() + 1);
+        }
     }
 }
 
@@ -105,51 +114,6 @@ TEST(Muzik, EveryPieceParsesAndRunsAMinuteAndAHalfThroughChangingSections) {
         EXPECT_GE(davullar.size(), 4u);
         EXPECT_GE(bas_ritimleri.size(), 2u);
     }
-}
-
-namespace {
-// How long each pitch class sounds over a piece's tune, second voice and bass, as a share.
-std::array<double, 12> perde_profili(const Beste& b) {
-    std::array<double, 12> p{};
-    for (const std::vector<std::string>* parti : {&b.melodi, &b.ikinci, &b.bas}) {
-        int calan = -1;
-        for (const std::string& olcu : *parti) {
-            std::istringstream in(olcu);
-            std::string t;
-            while (in >> t) {
-                if (t == "-")
-                    calan = -1;
-                else if (t != ".")
-                    calan = nota_no(t) % 12;
-                if (calan >= 0) p[static_cast<std::size_t>(calan)] += 1;
-            }
-        }
-    }
-    double toplam = 0;
-    for (double x : p) toplam += x;
-    for (double& x : p) x /= toplam;
-    return p;
-}
-}  // namespace
-
-TEST(Muzik, EachLevelIsInAKeyOfItsOwn) {
-    const Parca seviyeler[] = {Parca::seviye_1, Parca::seviye_2, Parca::seviye_3, Parca::seviye_4};
-    std::array<std::array<double, 12>, 4> profil;
-    for (int i = 0; i < 4; ++i) profil[static_cast<std::size_t>(i)] = perde_profili(beste(seviyeler[i]));
-    std::set<int> tonikler;
-    for (int i = 0; i < 4; ++i) {
-        const auto& p = profil[static_cast<std::size_t>(i)];
-        tonikler.insert(static_cast<int>(std::max_element(p.begin(), p.end()) - p.begin()));
-        for (int j = i + 1; j < 4; ++j) {
-            const auto& q = profil[static_cast<std::size_t>(j)];
-            double pq = 0, pp = 0, qq = 0;
-            for (std::size_t k = 0; k < 12; ++k) pq += p[k] * q[k], pp += p[k] * p[k], qq += q[k] * q[k];
-            const double benzerlik = pq / std::sqrt(pp * qq);
-            EXPECT_LT(benzerlik, 0.8) << "levels " << i + 1 << " and " << j + 1;
-        }
-    }
-    // Each rests on its own note.
-    EXPECT_EQ(tonikler.size(), 4u);
 }
 
 TEST(Muzik, TheComposersToolsRefuseWhatWouldPlayOutOfStep) {

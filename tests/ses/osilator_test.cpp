@@ -74,7 +74,7 @@ TEST(Osilator, AHeldE6InTheMusicFoldsNothingBack) {
         b.melodi = {"E6 . . . . . . . . . . . . . . .", bos};
         b.ikinci = b.bas = {bos, bos};
         b.davul = {"................", "................"};
-        b.melodi_dalgasi = dalga;
+        b.melodi_calgisi.dalga = dalga;
         MuzikSentezi m(b);
         std::vector<std::int16_t> v(static_cast<std::size_t>(m.dongu_uzunlugu()));
         m.uret(v.data(), static_cast<int>(v.size()));

@@ -15,8 +15,11 @@
 
 struct Ayarlar {
     static constexpr int EN_FAZLA = 10;  // volumes go 0..10
-    int muzik = 7;
-    int efekt = 8;
+    // One step under full for both: play sits near -19 LUFS, the title with it, music and
+    // effects within a few LU of each other in a fight (bench/yukseklik), and the player
+    // has a step up.
+    int muzik = 9;
+    int efekt = 9;
     bool sessiz = false;
     bool tam_ekran = false;
     // The [tuslar] and [dugmeler] sections as written: an action's name and the key (or

@@ -150,19 +150,22 @@ void OyunAkisi::sonuca_git(BolumSonucu sonuc) {
     }
 }
 
-void bekleyerek_calistir(OyunAkisi& akis) {
-    Ortam& o = akis.ortam();
-    for (AdimArasi b = akis.adim_arasi(); b.tur != AdimArasi::bitti; b = akis.adim()) {
+void bekleyerek_calistir(const std::function<AdimArasi()>& adim, AdimArasi ilk, Saat& saat, Girdi& girdi) {
+    for (AdimArasi b = ilk; b.tur != AdimArasi::bitti; b = adim()) {
         switch (b.tur) {
             case AdimArasi::kare:
                 try {
-                    o.saat.tick(b.kare_hizi);
+                    saat.tick(b.kare_hizi);
                 } catch (...) {
                 }
                 break;
-            case AdimArasi::olay: o.girdi.olay_bekle(b.ms); break;
-            case AdimArasi::sure: o.saat.bekle_ms(b.ms); break;
+            case AdimArasi::olay: girdi.olay_bekle(b.ms); break;
+            case AdimArasi::sure: saat.bekle_ms(b.ms); break;
             default: break;
         }
     }
+}
+
+void bekleyerek_calistir(OyunAkisi& akis) {
+    bekleyerek_calistir([&] { return akis.adim(); }, akis.adim_arasi(), akis.ortam().saat, akis.ortam().girdi);
 }

@@ -81,6 +81,9 @@ private:
     bool soru_istendi_ = false, ayar_istendi_ = false;
 };
 
-// Steps until the program ends, waiting between the steps on the clock and the event
-// queue of ortam, as a thread that may block does: the desktop, the tests, the soak.
+// Steps until the program ends (`ilk`: what comes before the first step), waiting between
+// the steps on `saat` and `girdi`, as a thread that may block does: the desktop, the tests,
+// the soak.
+void bekleyerek_calistir(const std::function<AdimArasi()>& adim, AdimArasi ilk, Saat& saat, Girdi& girdi);
+// The same, on the clock and the queue of the flow's Ortam.
 void bekleyerek_calistir(OyunAkisi& akis);

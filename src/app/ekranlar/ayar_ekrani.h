@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // AYARLAR: the settings screen, over the title or the paused level. Sound, full screen,
-// and the key and controller button of every action of play; what changes here takes
-// effect at once and is saved as the volume keys save.
+// the key and controller button of every action of play, the assists and the progress
+// kept; what changes here takes effect at once and is saved as the volume keys save.
 #pragma once
 
 #include <SDL.h>
@@ -26,10 +26,15 @@ struct AyarBaglami {
 // hands their lines to the settings file.
 void baglari_uygula(AyarBaglami& b);
 
-// What the screen holds between batches; also read by tests.
+// What the screen holds between batches; also read by tests. Everything that moves it
+// (keys, the wheel, the mouse's motion and clicks, a controller's button given) comes in
+// the batches, which a recording keeps whole: a replay moves it the same way.
 class AyarEkrani {
 public:
-    AyarEkrani(Ortam& ortam, AyarBaglami& b) : ortam_(ortam), b_(b) {}
+    AyarEkrani(Ortam& ortam, AyarBaglami& b);
+    ~AyarEkrani();
+    AyarEkrani(const AyarEkrani&) = delete;
+    AyarEkrani& operator=(const AyarEkrani&) = delete;
 
     // The screen opens: drawn at once.
     void ac();
@@ -41,31 +46,45 @@ public:
     std::optional<bool> olaylar(const std::vector<SDL_Event>& grup);
     void ciz();
 
-    // tus, dugme: a key or a button for an action; onay: "İlerlemeyi sil" asks first.
-    enum class Bekleme { yok, tus, dugme, onay };
+    enum class Bekleme { yok, tus, dugme };
     std::size_t secili() const { return secili_; }
     int sutun() const { return sutun_; }
     Bekleme bekleme() const { return bekleme_; }
     const std::string& mesaj() const { return mesaj_; }
+    // "Emin misiniz?" stands on the chosen row ("Varsayılanlara dön" or "İlerlemeyi sil");
+    // `evet`: Evet is chosen.
+    bool onay_soruluyor() const { return onay_; }
+    bool onay_evet() const { return onay_evet_; }
+    // Rows marked for the last swap (both sides of it) while its message shows.
+    const std::vector<std::size_t>& isaretli() const { return isaretli_; }
+    // Whether row `s` differs from its default (a dot beside it says so).
+    bool varsayilandan_farkli(std::size_t s) const;
     static std::size_t satir_sayisi();
+    // Where row `s` is drawn (its top), or nothing while it is scrolled away.
+    std::optional<int> satir_y(std::size_t s) const;
 
 private:
-    void tus_olayi(SDL_Keycode tus);
+    void tus_olayi(const SDL_Event& e);
     bool fare(int x, int y);  // true: "Geri" was clicked
+    void fare_gezdi(int x, int y);
     void degistir(int yon);
     void sec();
+    void varsayilana_don();
+    void onayla();  // the question's Evet, for the row it stands on
     void gorunur_tut();
     void ust_sinirla();
-    void mesaj_ver(std::string m);
-    void yakalanani_isle();
+    void mesaj_ver(std::string m, std::vector<std::size_t> isaret = {});
+    void dugme_verildi(const KumandaGirisi& g);
 
     Ortam& ortam_;
     AyarBaglami& b_;
     std::size_t secili_ = 0;
     int sutun_ = 0;  // action rows: 0 the key, 1 the controller button
-    std::size_t ust_ = 0;  // first row shown
+    std::size_t ust_ = 0;  // first line shown, headings counted
     Bekleme bekleme_ = Bekleme::yok;
+    bool onay_ = false, onay_evet_ = false;
     std::string mesaj_;
+    std::vector<std::size_t> isaretli_;
     Uint32 mesaj_son_ = 0;
     std::vector<SDL_Event> grup_;
 };

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -55,12 +56,13 @@ const std::array<Sutun, 3> KONTROLLER = {{
       {{{SDLK_F11, "F11"}}, "Tam Ekran"}}},
 }};
 
-std::string kontrol_metni(const Kontrol& k) {
+// `bagli`: the keys' names as bound now; otherwise their defaults'.
+std::string kontrol_metni(const Kontrol& k, bool bagli = true) {
     if (k.tuslar.empty()) return k.aciklama;
     std::string m;
     for (const auto& [tus, ad] : k.tuslar) {
         if (!m.empty()) m += ' ';
-        m += tus_adi(tus, ad);
+        m += bagli ? tus_adi(tus, ad) : ad;
     }
     return m + " : " + k.aciklama;
 }
@@ -70,6 +72,18 @@ constexpr int DEVAM_Y = 325;
 constexpr int DEVAM_BOYUT = 48;
 // A finger is wider than a line: the whole band between the lines above and below it.
 constexpr int DEVAM_DOKUNMA_UST = 295, DEVAM_DOKUNMA_ALT = 395;
+
+// A key bound to a long name ("Tuş takımı Enter") would run its line into the next
+// column: such a line is drawn smaller until it fits. A line as wide as its defaults make
+// it is drawn as it always was.
+constexpr int KONTROL_PAYI = 12;
+constexpr int EN_KUCUK_KONTROL_BOYUT = 14;
+int kontrol_boyutu(Ekran& e, const std::string& metin, const Kontrol& k, int genislik) {
+    const int sinir = std::max(genislik, e.yazi_boyutu(kontrol_metni(k, false), KONTROL_BOYUT).g);
+    int boyut = KONTROL_BOYUT;
+    while (boyut > EN_KUCUK_KONTROL_BOYUT && e.yazi_boyutu(metin, boyut).g > sinir) boyut -= 2;
+    return boyut;
+}
 
 // Top right, clear of the title's lines and of the volume indicator.
 constexpr int AYAR_IPUCU_PAYI = 30;
@@ -107,10 +121,15 @@ void baslik_ciz(Ekran& e, int devam) {
     if (devam > 1) e.yazi_yatay_ortala(devam_metni(devam), DEVAM_BOYUT, KOYU_KIRMIZI, DEVAM_Y);
     e.yazi_yatay_ortala("Başlamak için ENTER'a basın", 48, BEYAZ, 400);
     bool ilk = true;
-    for (const Sutun& s : KONTROLLER) {
+    for (std::size_t c = 0; c < KONTROLLER.size(); ++c) {
+        const Sutun& s = KONTROLLER[c];
+        const int genislik = (c + 1 < KONTROLLER.size() ? KONTROLLER[c + 1].x : GENISLIK) - s.x - KONTROL_PAYI;
         for (std::size_t r = 0; r < s.satirlar.size(); ++r) {
-            e.yazi(kontrol_metni(s.satirlar[r]), KONTROL_BOYUT, ilk ? SIYAH : KOYU_GRI, s.x,
-                   KONTROL_Y + static_cast<int>(r) * KONTROL_SATIR);
+            const std::string metin = kontrol_metni(s.satirlar[r]);
+            const int boyut = kontrol_boyutu(e, metin, s.satirlar[r], genislik);
+            // A smaller line keeps its row's baseline: it sits a little lower in the row.
+            const int y = KONTROL_Y + static_cast<int>(r) * KONTROL_SATIR + (KONTROL_BOYUT - boyut) / 2;
+            e.yazi(metin, boyut, ilk ? SIYAH : KOYU_GRI, s.x, y);
             ilk = false;
         }
     }

@@ -191,7 +191,8 @@ bool Oynatici::cikis_istendi() {
     std::vector<SDL_Event> gercek;
     gercek_.topla(gercek);
     for (const SDL_Event& e : gercek)
-        if (e.type == SDL_QUIT || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE)) cikiliyor_ = true;
+        if (e.type == SDL_QUIT || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE))
+            cikiliyor_ = gercek_cikis_ = true;
     return cikiliyor_;
 }
 
@@ -218,8 +219,9 @@ void Oynatici::topla(std::vector<SDL_Event>& parti) {
         return;
     }
     // Out of batches, or something else stands where a batch should: either way the
-    // replay is over.
-    if (o) sapti_ = true;
+    // replay is over. A whole recording ends with the batch that ended its run; a replay
+    // that asks for one more is in another state than the recorded run was.
+    if (o || kayit_.son == KayitSonu::tam) sapti_ = true;
     cikiliyor_ = true;
     parti.push_back(kapatma_olayi());
 }

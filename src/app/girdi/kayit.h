@@ -5,7 +5,7 @@
 // Fed back through Oynatici, the same seeds and the same batches make the same frames.
 //
 // File (little-endian): "VELKAYIT", u16 version, u32 shared seed, u32 question seed,
-// i32 width, i32 height, u8 started in full screen; from version 2 on, what the player
+// i32 width, i32 height, u8 started in full screen; from version 3 on, what the player
 // had kept when the run began: u8 level reached, the assists (u8 speed in percent, u8
 // invincible, u8 no waiting) and the best times (u32 steps, 0 for none: levels 1 to 4,
 // then the same with assists); then records, each a one-byte tag:
@@ -14,16 +14,20 @@
 //   'T' u8 arrows              held arrows from this play frame on (bit 0 left, 1 right,
 //                              2 up, 3 down)
 //   'E' i32 w, i32 h, u8 full, u8 failed   what a full-screen switch gave
-//   'Y' u8 speed, u8 invincible, u8 no waiting   the assists from this play step on (2)
+//   'Y' u8 speed, u8 invincible, u8 no waiting   the assists from this play step on (version 3 on)
 //   'S' u64 batches            the end: how many batches the run took
 // The file is written as the run goes, record by record; a run that never ended cleanly
 // (killed, crashed, the power gone) leaves a file without the end record, which replays
 // up to its last whole record. A run of empty batches may be split over several 'B's.
 // An event is its u32 type and the fields the game reads for that type: keys (state,
-// repeat, scancode, sym, mod), mouse buttons (button, state, clicks, x, y) and window
-// events (event, data1, data2). Other kinds keep their type only; the game ignores them.
-// A version 1 file (before progress and assists) plays as it did: from level 1, without
-// assists and without best times.
+// repeat, scancode, sym, mod), mouse buttons (u8 button, state, clicks, i32 x, y), window
+// events (u8 event, i32 data1, data2), and since version 2 the wheel (i32 x, y, u32
+// direction), the mouse's motion (u32 state, i32 x, y) and the controller events that reach
+// the game (a button: u8 button, state; an axis: u8 axis, i16 value), which move the
+// settings screen. Other kinds keep their type only; the game ignores them. Version 1
+// files, where the wheel, motion and controller events have their type only, still read.
+// Files of versions 1 and 2 (before progress and assists) play as they did: from level 1,
+// without assists and without best times.
 #pragma once
 
 #include <SDL.h>
@@ -37,9 +41,13 @@
 
 #include "gfx/ortam.h"
 
-inline constexpr std::uint16_t KAYIT_SURUMU = 2;
+inline constexpr std::uint16_t KAYIT_SURUMU = 3;
 // The oldest version still read.
 inline constexpr std::uint16_t KAYIT_ILK_SURUM = 1;
+// The first version with the wheel, the mouse's motion and the controller events whole.
+inline constexpr std::uint16_t KAYIT_OLAYLAR_TAM = 2;
+// The first version with the kept progress, assists and best times in the header and 'Y'.
+inline constexpr std::uint16_t KAYIT_YARDIMLI = 3;
 
 // A file that cannot be read or written, or that is not a whole recording of this
 // version. what() is one line, ready for stderr.
@@ -204,9 +212,13 @@ public:
 
     const KayitBasligi& baslik() const { return kayit_.baslik; }
 
-    // The game asked for something the recording does not hold at that point: the run
-    // went another way than the recorded one.
-    bool sapti() const { return sapti_; }
+    // The game asked for something the recording does not hold at that point, asked for
+    // more than a whole recording holds (the recorded run had ended there), or ended while
+    // a whole recording still held batches (and not by ESC or a close here): the run went
+    // another way than the recorded one. Asked once the run is over.
+    bool sapti() const {
+        return sapti_ || (kayit_.son == KayitSonu::tam && !bitti() && !gercek_cikis_);
+    }
     // Every batch of the recording was handed out.
     bool bitti() const;
 
@@ -224,5 +236,6 @@ private:
     Tuslar oklar_{};
     Yardim yardim_{};
     bool cikiliyor_ = false;
+    bool gercek_cikis_ = false;  // ESC or a close on this machine's own queue
     bool sapti_ = false;
 };

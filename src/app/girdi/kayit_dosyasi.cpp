@@ -69,6 +69,25 @@ void olay_yaz(std::string& b, const SDL_Event& e) {
             yaz_int(b, e.window.data1);
             yaz_int(b, e.window.data2);
             break;
+        case SDL_MOUSEWHEEL:
+            yaz_int(b, e.wheel.x);
+            yaz_int(b, e.wheel.y);
+            yaz32(b, e.wheel.direction);
+            break;
+        case SDL_MOUSEMOTION:
+            yaz32(b, e.motion.state);
+            yaz_int(b, e.motion.x);
+            yaz_int(b, e.motion.y);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            yaz8(b, e.cbutton.button);
+            yaz8(b, e.cbutton.state);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            yaz8(b, e.caxis.axis);
+            yaz16(b, static_cast<std::uint16_t>(e.caxis.value));
+            break;
         default: break;
     }
 }
@@ -176,7 +195,8 @@ private:
     bool kesik_firlat_ = false;
 };
 
-SDL_Event olay_oku(Okuyucu& o) {
+// Version 1 kept the wheel, the mouse's motion and controller events by their type alone.
+SDL_Event olay_oku(Okuyucu& o, std::uint16_t surum) {
     SDL_Event e;
     std::memset(&e, 0, sizeof e);
     e.type = o.u32();
@@ -201,6 +221,29 @@ SDL_Event olay_oku(Okuyucu& o) {
             e.window.event = o.u8();
             e.window.data1 = o.i32();
             e.window.data2 = o.i32();
+            break;
+        default: break;
+    }
+    if (surum < KAYIT_OLAYLAR_TAM) return e;
+    switch (e.type) {
+        case SDL_MOUSEWHEEL:
+            e.wheel.x = o.i32();
+            e.wheel.y = o.i32();
+            e.wheel.direction = o.u32();
+            break;
+        case SDL_MOUSEMOTION:
+            e.motion.state = o.u32();
+            e.motion.x = o.i32();
+            e.motion.y = o.i32();
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            e.cbutton.button = o.u8();
+            e.cbutton.state = o.u8();
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            e.caxis.axis = o.u8();
+            e.caxis.value = static_cast<Sint16>(o.u16());
             break;
         default: break;
     }
@@ -319,7 +362,7 @@ Kayit coz(std::string_view bayt, const std::string& ad, Butce& butce) {
     k.baslik.genislik = o.boyut();
     k.baslik.yukseklik = o.boyut();
     k.baslik.tam_ekran = o.mantik();
-    if (surum >= 2) {
+    if (surum >= KAYIT_YARDIMLI) {
         k.baslik.ilerleme = o.u8();
         if (k.baslik.ilerleme < 1 || k.baslik.ilerleme > BOLUM_SAYISI)
             o.bozuk("geçersiz bölüm " + std::to_string(k.baslik.ilerleme));
@@ -352,7 +395,7 @@ Kayit coz(std::string_view bayt, const std::string& ad, Butce& butce) {
                     if (n > o.kalan() / EN_KISA_OLAY) o.kesik();
                     butce.al(n * sizeof(SDL_Event));
                     oge.olaylar.reserve(n);
-                    for (std::uint32_t i = 0; i < n; ++i) oge.olaylar.push_back(olay_oku(o));
+                    for (std::uint32_t i = 0; i < n; ++i) oge.olaylar.push_back(olay_oku(o, surum));
                     ++partiler;
                     break;
                 }
@@ -374,7 +417,7 @@ Kayit coz(std::string_view bayt, const std::string& ad, Butce& butce) {
                     oge.ekran.hata = o.mantik();
                     break;
                 case KayitOgesi::yardim:
-                    if (surum < 2) o.bozuk("bilinmeyen kayıt türü " + std::to_string(tur));
+                    if (surum < KAYIT_YARDIMLI) o.bozuk("bilinmeyen kayıt türü " + std::to_string(tur));
                     oge.yardimlar = o.yardim();
                     break;
                 default: o.bozuk("bilinmeyen kayıt türü " + std::to_string(tur));

@@ -98,7 +98,7 @@ void KumandaGirdi::olay_cevir(const SDL_Event& olay, std::vector<SDL_Event>& par
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (yakala_ && olay.type == SDL_CONTROLLERBUTTONDOWN && olay.cbutton.button != SDL_CONTROLLER_BUTTON_BACK) {
-                yakalanan_ = KumandaGirisi{KumandaGirisi::dugme, olay.cbutton.button, 0};
+                parti.push_back(olay);
                 yakala_ = false;
                 return;
             }
@@ -150,7 +150,10 @@ void KumandaGirdi::cikarildi(SDL_JoystickID kumanda, Uint32 zaman, std::vector<S
 void KumandaGirdi::eksen(const SDL_ControllerAxisEvent& e, std::vector<SDL_Event>& parti) {
     if (yakala_ && (e.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || e.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) &&
         e.value > KUMANDA_OLU_BOLGE) {
-        yakalanan_ = KumandaGirisi{KumandaGirisi::eksen, e.axis, +1};
+        SDL_Event olay{};
+        olay.type = SDL_CONTROLLERAXISMOTION;
+        olay.caxis = e;
+        parti.push_back(olay);
         yakala_ = false;
         return;
     }

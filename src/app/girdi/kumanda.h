@@ -70,13 +70,11 @@ public:
     // The buttons the player moved: mapping row -> the key it stands for in play, in
     // place of the table's (SDLK_UNKNOWN: nothing).
     void oyun_tuslari_ayarla(std::map<std::size_t, SDL_Keycode> tuslar) { oyun_tuslari_ = std::move(tuslar); }
-    // While on, the next button pressed or trigger pulled (Back aside) is kept for
-    // yakalanan() instead of standing for a key: the settings screen asks for a button.
-    void yakala(bool acik) {
-        yakala_ = acik;
-        yakalanan_.reset();
-    }
-    std::optional<KumandaGirisi> yakalanan() const { return yakalanan_; }
+    // While on, the next button pressed or trigger pulled (Back aside) reaches the game
+    // as itself, a SDL_CONTROLLERBUTTONDOWN or a trigger's SDL_CONTROLLERAXISMOTION, instead
+    // of standing for a key: the settings screen asks for a button. It comes in the batch,
+    // so a recording holds it and a replay gives the same button.
+    void yakala(bool acik) { yakala_ = acik; }
 
 private:
     void ac(int cihaz);
@@ -109,7 +107,6 @@ private:
     std::vector<SDL_Event> ham_;  // the platform's batch, kept for its storage
     std::map<std::size_t, SDL_Keycode> oyun_tuslari_;
     bool yakala_ = false;
-    std::optional<KumandaGirisi> yakalanan_;
 };
 
 // Both sets of held arrows at once: the keyboard's and the controllers'.

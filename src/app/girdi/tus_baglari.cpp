@@ -9,6 +9,8 @@
 namespace {
 constexpr SDL_Keycode TUS_KUCUK_S_CEDILLA = 0x15F;  // ş: the thrown shield's too, by default
 constexpr SDL_Keycode TUS_BUYUK_S_CEDILLA = 0x15E;  // Ş
+// The pause box's key for the settings (the level's, untranslated).
+constexpr SDL_Keycode TUS_AYARLAR = SDLK_a;
 
 KumandaGirisi D(SDL_GameControllerButton b) { return {KumandaGirisi::dugme, b, 0}; }
 KumandaGirisi T(SDL_GameControllerAxis a) { return {KumandaGirisi::eksen, a, +1}; }
@@ -363,6 +365,11 @@ TusBaglari TusBaglari::coz(const std::map<std::string, std::string>& tuslar,
             uyarilar.push_back("[tuslar] " + ad + "=" + deger + ": tanınmayan tuş, varsayılan kullanılıyor");
             continue;
         }
+        if (*e == *eylem_bul("duraklat") && t == TUS_AYARLAR) {
+            uyarilar.push_back("[tuslar] " + ad + "=" + deger +
+                               ": duraklamada bu tuş ayarları açar, varsayılan kullanılıyor");
+            continue;
+        }
         if (!tus_uretilebilir(t)) {
             uyarilar.push_back("[tuslar] " + ad + "=" + deger + ": bu klavyede böyle bir tuş yok, varsayılan kullanılıyor");
             continue;
@@ -495,8 +502,20 @@ std::map<std::string, std::string> TusBaglari::eylemsiz(const std::map<std::stri
     return m;
 }
 
+std::optional<std::string> TusBaglari::tus_engeli(std::size_t eylem, SDL_Keycode tus) const {
+    if (ayrilmis_tus(tus)) return tus_ekran_adi(tus) + " bir eyleme verilemez";
+    const std::size_t duraklat = *eylem_bul("duraklat");
+    // Where pause would be after the swap.
+    SDL_Keycode duraklatin = tuslar_[duraklat];
+    if (eylem == duraklat) duraklatin = tus;
+    else if (duraklatin == tus) duraklatin = tuslar_[eylem];
+    if (duraklatin == TUS_AYARLAR) return std::string("Duraklat ") + tus_ekran_adi(TUS_AYARLAR) +
+                                          " olamaz: duraklamada " + tus_ekran_adi(TUS_AYARLAR) + " ayarları açar";
+    return std::nullopt;
+}
+
 std::optional<std::size_t> TusBaglari::tus_ata(std::size_t eylem, SDL_Keycode tus) {
-    if (ayrilmis_tus(tus) || tuslar_[eylem] == tus) return std::nullopt;
+    if (tus_engeli(eylem, tus) || tuslar_[eylem] == tus) return std::nullopt;
     std::optional<std::size_t> takas;
     for (std::size_t i = 0; i < tuslar_.size(); ++i)
         if (i != eylem && tuslar_[i] == tus) takas = i;

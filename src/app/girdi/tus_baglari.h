@@ -94,6 +94,10 @@ public:
     // Gives `tus` to `eylem`. The action that held it takes `eylem`'s old key; its index
     // is returned. Nothing happens for a reserved key.
     std::optional<std::size_t> tus_ata(std::size_t eylem, SDL_Keycode tus);
+    // Why `tus` cannot go to `eylem` (the swap it brings included), as one line for the
+    // screen, or nothing when it can: a reserved key, or pause on A, which the pause box
+    // keeps for the settings.
+    std::optional<std::string> tus_engeli(std::size_t eylem, SDL_Keycode tus) const;
     std::optional<std::size_t> dugme_ata(std::size_t eylem, const KumandaGirisi& g);
     void varsayilana_don() { *this = TusBaglari(); }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/platform/platform.h"
 
+#include <atomic>
+
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -58,6 +60,27 @@ Uint64 KareRitmi::hedef(Uint64 simdi, int fps) {
     return h;
 }
 
+namespace {
+// A step is due at the first animation frame that is at most this early: the browser's
+// frames come on the display's beat, a few tenths of a millisecond either side of ours.
+constexpr double ERKEN_PAYI_MS = 2.0;
+// A stall longer than this many steps starts a fresh beat.
+constexpr double EN_FAZLA_GECIKME_ADIMI = 4.0;
+}  // namespace
+
+bool AnimasyonRitmi::adim_var(double t, int hiz) {
+    const double periyot = 1000.0 / hiz;
+    if (t != kare_ani_) {
+        if (t < sonraki_ - ERKEN_PAYI_MS) return false;  // a faster display: not ours yet
+        if (kare_ani_ < 0 || t > sonraki_ + EN_FAZLA_GECIKME_ADIMI * periyot) sonraki_ = t;
+        kare_ani_ = t;
+    } else if (t < sonraki_ - ERKEN_PAYI_MS) {
+        return false;  // every step due in this frame has run
+    }
+    sonraki_ += periyot;
+    return true;
+}
+
 SdlMuzik::SdlMuzik(SesMotoru& motor) : motor_(motor) {
     kutuphane_mesajlarini_sustur();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
@@ -87,13 +110,23 @@ void SdlMuzik::kapat() {
 
 void SdlMuzik::parca_iste(const Beste* beste) {
     if (beste == istenen_) return;
+    // The wizard's duel over, the level's piece is taken up again where it was left, at the
+    // bar after the one it was in; any other change starts a piece from its beginning.
+    int bas_olcu = 0;
+    if (beste == &buyucu_bestesi() && istenen_) {
+        birakilan_ = istenen_;
+        birakilan_olcu_ = motor_.calan_olcu();
+    } else if (beste && beste == birakilan_) {
+        bas_olcu = birakilan_olcu_ + 1;
+    }
+    if (beste != &buyucu_bestesi()) birakilan_ = nullptr;
     istenen_ = beste;
     if (!beste) {
         motor_.parca(nullptr, nullptr);
         return;
     }
     try {
-        motor_.parca(std::make_unique<MuzikSentezi>(*beste), beste);
+        motor_.parca(std::make_unique<MuzikSentezi>(*beste, bas_olcu), beste);
     } catch (...) {
         istenen_ = nullptr;
         motor_.parca(nullptr, nullptr);
@@ -101,9 +134,8 @@ void SdlMuzik::parca_iste(const Beste* beste) {
 }
 
 const Beste* SdlMuzik::oyun_parcasi() const {
-    if (buyucu_) return &beste(Parca::buyucu);
-    static constexpr Parca SEVIYELER[] = {Parca::seviye_1, Parca::seviye_2, Parca::seviye_3, Parca::seviye_4};
-    return &beste(SEVIYELER[std::clamp(bolum_, 1, 4) - 1]);
+    if (buyucu_) return &buyucu_bestesi();
+    return &beste(seviye_parcasi(bolum_));
 }
 
 void SdlMuzik::durdur() {
@@ -245,7 +277,17 @@ Tuslar basili_oklar() {
 }
 
 namespace {
-int tekrar_suzgeci(void*, SDL_Event* e) { return !(e->type == SDL_KEYDOWN && e->key.repeat); }
+// Read on the thread that queues events, set on the game's.
+std::atomic<bool> menu_tekrari{false};
+
+int tekrar_suzgeci(void*, SDL_Event* e) {
+    if (e->type != SDL_KEYDOWN || !e->key.repeat) return 1;
+    const SDL_Keycode t = e->key.keysym.sym;
+    return menu_tekrari.load(std::memory_order_relaxed) &&
+           (t == SDLK_UP || t == SDLK_DOWN || t == SDLK_PAGEUP || t == SDLK_PAGEDOWN);
+}
 }  // namespace
 
 void tus_tekrarlarini_kapat() { SDL_SetEventFilter(tekrar_suzgeci, nullptr); }
+
+void menu_tekrarlari(bool acik) { menu_tekrari.store(acik, std::memory_order_relaxed); }

@@ -42,6 +42,23 @@ private:
     bool basladi_ = false;
 };
 
+// The page's beat: play moves FPS steps a second of the browser's clock (fewer at a slower
+// game speed), whatever the display's rate. A step runs in the animation frame it falls due in, so a 30 Hz display
+// takes two steps in each frame and a 144 Hz one a step on every frame that is due (two or
+// three display frames apart, in turn). After a stall of more than a few steps (a hidden
+// tab, a busy machine) a fresh beat starts rather than a race through the missed steps.
+class AnimasyonRitmi {
+public:
+    // Whether a step is due in the animation frame of time `t` (ms), counting it when it
+    // is, at `hiz` steps a second. Asked again with the same `t` after each step, until it
+    // says no.
+    bool adim_var(double t, int hiz = FPS);
+
+private:
+    double sonraki_ = 0;    // when the next step falls due
+    double kare_ani_ = -1;  // the animation frame the last step ran in
+};
+
 // Paces frames against absolute deadlines on the monotonic clock: sleeps to a quarter of
 // a millisecond short of the deadline, then spins only the rest.
 class GercekSaat final : public Saat {
@@ -95,6 +112,9 @@ private:
     bool acik_ = false;
     struct _Mix_Music* muzik_ = nullptr;
     const Beste* istenen_ = nullptr;
+    // The level's piece the wizard's duel took over from, and the bar it was in.
+    const Beste* birakilan_ = nullptr;
+    int birakilan_olcu_ = 0;
     bool oyunda_ = false;  // play's music (not the title's) is what is wanted
     int bolum_ = 1;
     bool buyucu_ = false, boss_ = false;
@@ -128,3 +148,7 @@ Tuslar basili_oklar();
 // J is one swing, a held A one answer, a held ESC leaves one screen — so repeats are
 // dropped before anything sees them.
 void tus_tekrarlarini_kapat();
+// While a menu with a list is open (the settings screen), a held ↑ or ↓ (Page Up, Page
+// Down) repeats there after the system's delay, as a PC player expects; the repeats are key
+// events like any other, so a recording keeps them. Play never sees one.
+void menu_tekrarlari(bool acik);

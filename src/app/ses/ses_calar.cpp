@@ -4,6 +4,8 @@
 
 #include "app/ses/ses_motoru.h"
 #include "ses/efektler.h"
+#include "ses/muzik_sentezi.h"
+#include "ses/vurgular.h"
 
 namespace {
 // The moments the music makes room for, as long as their sound lasts.
@@ -29,6 +31,18 @@ SesCalici::Parca& SesCalici::parca(Ses s) {
     return p;
 }
 
+const std::vector<std::int16_t>& SesCalici::ornekler(Ses s) {
+    int v = -1;
+    if (s == Ses::bolum_kazanildi) v = static_cast<int>(Vurgu::kazanma);
+    if (s == Ses::bolum_kaybedildi) v = static_cast<int>(Vurgu::kaybetme);
+    if (s == Ses::olum) v = static_cast<int>(Vurgu::olum);
+    if (v < 0 || bolum_ < 1 || bolum_ > 4) return parca(s).ornekler;
+    Parca& p = vurgular_[static_cast<std::size_t>(bolum_ - 1)][static_cast<std::size_t>(v)];
+    if (p.ornekler.empty()) p.ornekler = vurgu_uret(beste(seviye_parcasi(bolum_)), static_cast<Vurgu>(v));
+    // A piece that could not be made has no stinger: the table's effect plays instead.
+    return p.ornekler.empty() ? parca(s).ornekler : p.ornekler;
+}
+
 bool SesCalici::bir_tane_hazirla() {
     for (int i = 0; i < SES_SAYISI; ++i) {
         if (!parcalar_[static_cast<std::size_t>(i)].ornekler.empty()) continue;
@@ -48,6 +62,8 @@ void SesCalici::bosalanlari_topla() {
 std::size_t SesCalici::pcm_bayt() const {
     std::size_t t = 0;
     for (const Parca& p : parcalar_) t += p.ornekler.size() * sizeof(std::int16_t);
+    for (const auto& seviye : vurgular_)
+        for (const Parca& p : seviye) t += p.ornekler.size() * sizeof(std::int16_t);
     return t;
 }
 
@@ -67,8 +83,8 @@ int SesCalici::kurban(int oncelik, int haric) const {
 
 void SesCalici::baslat(Ses s) {
     const EfektBilgisi& b = efekt_bilgisi(s);
-    Parca& p = parca(s);
-    if (p.ornekler.empty()) return;
+    const std::vector<std::int16_t>& o = ornekler(s);
+    if (o.empty()) return;
     int kanal = -1;
     // The same effect still sounding starts again where it is: one cue, one voice.
     for (int c = 0; c < KANAL_SAYISI && kanal < 0; ++c)
@@ -81,8 +97,8 @@ void SesCalici::baslat(Ses s) {
         ++reddedilen_;
         return;
     }
-    k_->cal(kanal, p.ornekler.data(), static_cast<std::uint32_t>(p.ornekler.size()), dongu_mu(s));
-    if (buyuk_an(s)) k_->bastir(static_cast<std::uint32_t>(p.ornekler.size()));
+    k_->cal(kanal, o.data(), static_cast<std::uint32_t>(o.size()), dongu_mu(s));
+    if (buyuk_an(s)) k_->bastir(static_cast<std::uint32_t>(o.size()));
     kanallar_[static_cast<std::size_t>(kanal)] = Kanal{static_cast<int>(s), b.oncelik, kare_no_};
     son_baslama_[static_cast<std::size_t>(s)] = kare_no_;
 }
@@ -90,13 +106,20 @@ void SesCalici::baslat(Ses s) {
 void SesCalici::kare(const KareSesleri& k) {
     if (!k_) return;
     ++kare_no_;
-    if (k.bolum > 0 && baglam_) baglam_(MuzikBaglami{k.bolum, k.boss, k.buyucu});
+    if (k.bolum > 0) bolum_ = k.bolum;
+    // The boss's layer goes out with the boss: it is beaten, though its body lies on the
+    // field until the level is over.
+    if (k.var(Ses::boss_yenildi)) boss_yenildi_ = true;
+    if (!k.boss) boss_yenildi_ = false;
+    if (k.bolum > 0 && baglam_) baglam_(MuzikBaglami{k.bolum, k.boss && !boss_yenildi_, k.buyucu});
     bosalanlari_topla();
     if (k.var(Ses::duraklat)) sustur();
     for (int i = 0; i < k.adet; ++i) {
         const Ses s = k.liste[static_cast<std::size_t>(i)];
         if (duzey_ <= 0) break;
         if (kare_no_ - son_baslama_[static_cast<std::size_t>(s)] < BIRLESTIRME_KARE) continue;
+        // A death that loses the level is one stinger, the level's, not two in two keys.
+        if (s == Ses::olum && k.var(Ses::bolum_kaybedildi)) continue;
         baslat(s);
     }
     // Loops follow the report: on while reported, off as soon as not.

@@ -76,6 +76,9 @@ private:
         std::vector<std::int16_t> ornekler;  // mono
     };
     Parca& parca(Ses s);
+    // What a cue plays: its effect, or for a level's stingers the stinger of the level
+    // played last, in its piece's key and on its instruments (made on first use).
+    const std::vector<std::int16_t>& ornekler(Ses s);
     void baslat(Ses s);
     void bosalanlari_topla();
     int kurban(int oncelik, int haric) const;
@@ -83,6 +86,9 @@ private:
     Karistirici* k_;
     std::array<Kanal, KANAL_SAYISI> kanallar_{};
     std::array<Parca, SES_SAYISI> parcalar_{};
+    std::array<std::array<Parca, 3>, 4> vurgular_{};  // per level: won, lost, death
+    int bolum_ = 0;               // the level the last level frame was in
+    bool boss_yenildi_ = false;   // its boss beaten: the boss's layer is out
     std::array<long, SES_SAYISI> son_baslama_{};
     long kare_no_ = 0;
     float duzey_ = 1;

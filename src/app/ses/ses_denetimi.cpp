@@ -144,7 +144,7 @@ SesDenetimi::~SesDenetimi() {
     if (!bekliyor_) return;
     // Leaving: the last change is worth the couple of seconds a held lock may take.
     try {
-        const AyarYazimi y = ayarlari_degistir(dosya_, ayar_farklari(bilinen_, ayarlar_), false);
+        const AyarYazimi y = ayarlari_degistir(dosya_, degisiklikler(), false);
         if (!y.hata.empty()) std::fprintf(stderr, "velkaran: %s\n", y.hata.c_str());
     } catch (...) {
     }
@@ -282,18 +282,22 @@ void SesDenetimi::bekleyeni_dene() {
     if (bekliyor_ && SDL_TICKS_PASSED(saat_(), sonraki_deneme_)) kaydet();
 }
 
-void SesDenetimi::kaydet() {
-    // A key at the end of its range, or F9 under --mute, changes nothing worth a write.
-    if (dosya_.empty() && !yer_yok_) return;
-    std::vector<AyarDegisikligi> degisiklikler = ayar_farklari(bilinen_, ayarlar_);
+std::vector<AyarDegisikligi> SesDenetimi::degisiklikler() const {
+    std::vector<AyarDegisikligi> d = ayar_farklari(bilinen_, ayarlar_);
     const std::vector<AyarSatiri> simdiki = ayar_satirlari(ayarlar_);
     for (const auto& [bolum, ad] : zorla_) {
         const auto ayni = [&, &bolum = bolum, &ad = ad](const auto& x) { return x.bolum == bolum && x.ad == ad; };
-        if (std::any_of(degisiklikler.begin(), degisiklikler.end(), ayni)) continue;
+        if (std::any_of(d.begin(), d.end(), ayni)) continue;
         const auto s = std::find_if(simdiki.begin(), simdiki.end(), ayni);
-        degisiklikler.push_back(
-            {bolum, ad, s == simdiki.end() ? std::nullopt : std::optional<std::string>(s->deger)});
+        d.push_back({bolum, ad, s == simdiki.end() ? std::nullopt : std::optional<std::string>(s->deger)});
     }
+    return d;
+}
+
+void SesDenetimi::kaydet() {
+    // A key at the end of its range, or F9 under --mute, changes nothing worth a write.
+    if (dosya_.empty() && !yer_yok_) return;
+    const std::vector<AyarDegisikligi> degisiklikler = this->degisiklikler();
     if (degisiklikler.empty()) {
         bekliyor_ = false;
         return;

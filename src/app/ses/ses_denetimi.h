@@ -139,6 +139,9 @@ private:
     bool degistir(SDL_Keycode tus);
     void uygula();
     void kaydet();
+    // What the next write makes: this copy's changes since it last knew the file, and the
+    // keys a reset wrote whatever the file says.
+    std::vector<AyarDegisikligi> degisiklikler() const;
     void yazma_hatasi(const std::string& hata);
     void bekleyeni_dene();
 

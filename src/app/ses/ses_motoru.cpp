@@ -15,7 +15,7 @@ constexpr float SINIR_DONUS = 1.0f / (0.120f * ORNEK_HIZI);
 constexpr float SINIR_ATAK = 0.25f;
 // Each voice's share before the limiter: room for several loud ones at once.
 constexpr float EFEKT_PAYI = 0.8f;
-constexpr float MUZIK_PAYI = 0.9f;
+constexpr float MUZIK_PAYI = 1.0f;
 constexpr int BLOK = 256;
 
 // To the nearest 16-bit sample; the value is already within the ceiling.
@@ -238,7 +238,7 @@ void SesMotoru::sesleri_al() {
 void SesMotoru::parcayi_al() {
     ParcaIstegi* p = gelen_parca_.exchange(nullptr, std::memory_order_acq_rel);
     if (!p) return;
-    // Only the last of several asked for before the bar line counts.
+    // Only the last of several asked for before the 8th note where it comes in counts.
     birak(sonraki_);
     sonraki_ = p;
     // The piece playing asked for again (a level started over): it plays on.
@@ -294,14 +294,15 @@ void SesMotoru::isle(std::int16_t* akis, int kare) {
         const int n = std::min(BLOK, kare - bas);
         std::int16_t* a = akis + 2 * bas;
 
-        // Our own music for this block: a change waits for the playing piece's bar line,
-        // then the old one fades while the new one comes in on the downbeat.
+        // Our own music for this block: a change waits for the playing piece's next 8th note
+        // (a third of a second at most, at our slowest tempo), then the old one fades while
+        // the new one comes in on its own downbeat.
         std::fill(muzik, muzik + n, 0.0f);
         const bool duruyor = bekliyor_ && bekleme_.deger == 0.0f;
         for (int i = 0; i < n && !duruyor;) {
             int m = n - i;
             if (sonraki_) {
-                const long kalan = calan_.p && sonraki_->sentez ? calan_.s()->olcuye_kalan() : 0;
+                const long kalan = calan_.p && sonraki_->sentez ? calan_.s()->sekizlige_kalan() : 0;
                 if (kalan == 0) {
                     birak(giden_.p);
                     giden_ = calan_;
@@ -319,7 +320,10 @@ void SesMotoru::isle(std::int16_t* akis, int kare) {
                     m = static_cast<int>(std::min<long>(m, kalan));
                 }
             }
-            if (calan_.p) sentez_uret(calan_, muzik + i, m);
+            if (calan_.p) {
+                sentez_uret(calan_, muzik + i, m);
+                calan_olcu_.store(calan_.s()->olcu_no(), std::memory_order_relaxed);
+            }
             if (giden_.p) {
                 sentez_uret(giden_, muzik + i, m);
                 if (giden_.kazanc.deger == 0.0f) {

@@ -4,8 +4,8 @@
 // limiter that keeps the result under -1 dBFS. Nothing is turned away for loudness.
 // Nothing here knows SDL: the platform calls isle() from its mixer hook with whatever
 // music it made itself (a player's MP3). The game's own pieces are made here too, as each
-// buffer needs them: about a tenth of a percent of a core, which a thread of their own
-// would not save.
+// buffer needs them: about a tenth of a percent of a core, not worth a thread of their
+// own and the waiting that would come with it.
 //
 // The audio thread never waits: at the start of each buffer it reads what the game wants
 // now and plays it, so a cue raised in a frame is heard in the next buffer. What the game
@@ -20,6 +20,7 @@
 //   - ducking: the longest asked for since the audio thread last took it;
 //   - a piece: a box holding the last one asked for; one the audio thread never took is
 //     freed by the game when the next replaces it.
+// A new kind of command gets a carrier of its own, never a queue that can fill.
 // Back to the game go the end of each voice (a number per place, stored by the audio
 // thread alone: the game never believes a voice ended before the audio thread knows) and
 // the pieces done with, through a small ring the game empties on each call.
@@ -44,7 +45,7 @@ public:
     // Ramps, in samples: 3 ms in, 5 ms out (stops, steals, pauses, volume steps).
     static constexpr int GIRIS_RAMPASI = 132;
     static constexpr int CIKIS_RAMPASI = 220;
-    // The old piece fades over this after the bar line where the new one comes in.
+    // The old piece fades over this after the 8th note where the new one comes in.
     static constexpr int PARCA_GECISI = ORNEK_HIZI / 4;
     // The limiter's ceiling: -1 dBFS.
     static constexpr float TAVAN = 0.891251f;
@@ -70,7 +71,7 @@ public:
     void muzik_kazanci(float k);
     // The music goes down for `ornek` samples, then comes back smoothly.
     void bastir(std::uint32_t ornek);
-    // The game's own piece from now on (at the next bar line of the one playing, which then
+    // The game's own piece from now on (at the next 8th note of the one playing, which then
     // fades); null: our music fades out. `kimlik` names the piece: the one playing asked
     // for again plays on.
     void parca(std::unique_ptr<MuzikSentezi> sentez, const void* kimlik);
@@ -83,6 +84,9 @@ public:
     // Pieces the audio thread is done with are freed here (every other call of the game's
     // does it too).
     void topla();
+    // The bar the playing piece is in, as the audio thread last said (a piece left for
+    // another is taken up again there).
+    int calan_olcu() const { return calan_olcu_.load(std::memory_order_relaxed); }
 
     // ---- The audio thread. ----
     // `akis` holds `kare` stereo frames of the music made outside (or silence); on return it
@@ -158,6 +162,8 @@ private:
     // ---- Audio -> game. ----
     // The number of the last start at each place that has ended.
     std::array<std::atomic<std::uint32_t>, SES_YERI> biten_{};
+    // The bar the playing piece is in.
+    std::atomic<int> calan_olcu_{0};
     // Pieces done with. The audio thread holds three at most (coming, playing, going) and
     // takes a fourth only from the box, which the game fills only after emptying this: it
     // can never hold more than four.

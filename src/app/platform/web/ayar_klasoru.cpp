@@ -4,33 +4,15 @@
 #include "app/ayarlar/web_ayar.h"
 
 namespace {
+// Mounted on the browser's storage and read before main starts (ayar_klasoru.js).
 constexpr const char* AYAR_KLASORU = "/ayarlar";
-
-// An empty or unreachable storage (a private window, storage turned off) leaves an empty
-// folder in memory: the settings then last as long as the page.
-EM_ASYNC_JS(void, ayar_klasorunu_bagla, (const char* klasor), {
-    const yol = UTF8ToString(klasor);
-    try {
-        FS.mkdir(yol);
-        FS.mount(IDBFS, {}, yol);
-        await new Promise((bitti) => FS.syncfs(true, () => bitti()));
-    } catch (e) {
-    }
-});
 
 EM_JS(void, ayar_klasorunu_yaz, (), {
     FS.syncfs(false, () => {});
 });
 }  // namespace
 
-std::string web_ayar_klasoru() {
-    static bool bagli = false;
-    if (!bagli) {
-        ayar_klasorunu_bagla(AYAR_KLASORU);
-        bagli = true;
-    }
-    return AYAR_KLASORU;
-}
+std::string web_ayar_klasoru() { return AYAR_KLASORU; }
 
 void web_ayar_kaydet() { ayar_klasorunu_yaz(); }
 
