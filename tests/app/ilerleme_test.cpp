@@ -213,9 +213,34 @@ TEST(Ilerleme, TheContinueLineIsAllThatProgressAddsToTheTitle) {
     EXPECT_EQ(devam_metni(3), "C : Devam (Bölüm 3)");
 }
 
+// The loop the desktop runs, from the title into level 1: at half the pace the same steps
+// take twice the frame clock's time.
+TEST(Ilerleme, TheLoopPacesTheLevelAtTheChosenSpeed) {
+    constexpr int ADIM = 120;
+    double saniye[2] = {};
+    for (const int hiz : {100, 50}) {
+        TestOrtami t;
+        t.ortam().yardim = [hiz] { return Yardim{hiz, false, false}; };
+        OyunAkisi akis(t.ortam());
+        tus_bas(SDLK_RETURN);
+        int oyunda = 0;
+        bekleyerek_calistir(
+            [&] {
+                const AdimArasi a = akis.adim();
+                if (t.ortam().sahne == Sahne::oyun && ++oyunda == ADIM) return AdimArasi{AdimArasi::bitti, 0};
+                return a;
+            },
+            akis.adim_arasi(), t.saat, t.girdi);
+        EXPECT_EQ(t.saat.tik, ADIM) << hiz << " %: one frame's wait before each step of play, none on the title";
+        saniye[hiz == 50] = t.saat.saniye;
+    }
+    EXPECT_NEAR(saniye[0], ADIM / 60.0, 1e-9);
+    EXPECT_NEAR(saniye[1], 2 * saniye[0], 1e-9);
+}
+
 // The assists' rows and "İlerlemeyi sil" on the settings screen, from the keyboard and the
 // mouse; every change is what the next step of play takes.
-TEST(Ilerleme, TheSettingsScreenSetsTheAssistsAndClearsProgressOnlyWhenAskedTwice) {
+TEST(Ilerleme, TheSettingsScreenSetsTheAssistsAndClearsProgressOnlyAfterAYes) {
     TestOrtami t;
     Ayarlar a;
     a.ilerleme = 3;
