@@ -289,19 +289,11 @@ TEST(Ilerleme, TheSettingsScreenSetsTheAssistsAndClearsProgressOnlyAfterAYes) {
     ses.oyun_ayarlarini_degistir([](Ayarlar& x) { x.ilerleme = 4; });
     const auto y = ekran.satir_y(sil);
     ASSERT_TRUE(y);
-    const auto tikla = [](int x, int yy) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = yy;
-        return e;
-    };
-    EXPECT_FALSE(ekran.olaylar({tikla(GENISLIK / 2 - 400, *y + 10)}));
+    EXPECT_FALSE(ekran.olaylar({fare_olayi(GENISLIK / 2 - 400, *y + 10)}));
     EXPECT_TRUE(ekran.onay_soruluyor());
     EXPECT_EQ(t.ortam().ilerleme(), 4);
     // "Evet" stands 170 px into the key column, at the middle + 80.
-    EXPECT_FALSE(ekran.olaylar({tikla(GENISLIK / 2 + 80 + 190, *y + 10)}));
+    EXPECT_FALSE(ekran.olaylar({fare_olayi(GENISLIK / 2 + 80 + 190, *y + 10)}));
     EXPECT_EQ(t.ortam().ilerleme(), 1);
 }
 

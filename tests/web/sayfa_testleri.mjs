@@ -315,17 +315,6 @@ export async function sayfaTestleri(t) {
   }
   await cdp.detach();
 
-  adim("dokunma: başlıktaki \"C : Devam (Bölüm 2)\" satırına dokunmak bölüm 2'ye geçişi, sonra sorusunu açar");
-  {
-    await ac(TELEFON);
-    await dokunmayaBaslat();
-    if (!(await devamSatiri())) await basarisiz("başlıkta devam satırı yok (yürüyüşün ilerlemesi depoda değil)");
-    await dokun(await tuvalNoktasi(600, 350));
-    await bekle("bölüm 2 geçiş ekranı", gecisEkrani);
-    await bekle("geçişin sorusu", soruEkrani);
-    await cdp.detach();
-  }
-
   adim("Düğme düzeni: sürüklenen Kılıç ve büyütülen düğmeler sayfanın deposunda kalır; varsayılana dön");
   {
     await ac(TELEFON);
@@ -532,5 +521,19 @@ export async function sayfaTestleri(t) {
     await sayfa.close();
     sayfa = null;
     await baglam.close();
+  }
+
+  // ---- the progress the walk kept (level 2), on a phone
+  adim("dokunma: başlıktaki \"C : Devam (Bölüm 2)\" satırına dokunmak bölüm 2'ye geçişi, sonra sorusunu açar");
+  {
+    await ac(TELEFON);
+    await dokunmayaBaslat();
+    if (!(await devamSatiri())) await basarisiz("başlıkta devam satırı yok (yürüyüşün ilerlemesi depoda değil)");
+    await dokun(await tuvalNoktasi(600, 350));
+    await bekle("bölüm 2 geçiş ekranı", gecisEkrani);
+    await bekle("geçişin sorusu", soruEkrani);
+    await cdp.detach();
+    await sayfa.close();
+    sayfa = null;
   }
 }

@@ -9,10 +9,11 @@
 
 namespace {
 
-// Held arrows as the recording compares them.
+// Held arrows and assists as the recording compares them.
 bool ayni(const Tuslar& a, const Tuslar& b) {
     return a.sol == b.sol && a.sag == b.sag && a.yukari == b.yukari && a.asagi == b.asagi;
 }
+bool ayni(const Yardim& a, const Yardim& b) { return a == b; }
 
 SDL_Event kapatma_olayi() {
     SDL_Event e;
@@ -129,32 +130,28 @@ void Kaydedici::bitir() {
     yazici_ = nullptr;
 }
 
-std::function<Tuslar()> Kaydedici::tuslari_sar(std::function<Tuslar()> ic) {
-    return [this, ic = std::move(ic)] {
-        const Tuslar t = ic ? ic() : Tuslar{};
-        if (!ayni(t, son_oklar_)) {
+template <class T>
+std::function<T()> Kaydedici::degisimi_kaydet(std::function<T()> ic, KayitOgesi::Tur tur, T KayitOgesi::*alan,
+                                              T& son) {
+    return [this, ic = std::move(ic), tur, alan, &son] {
+        const T deger = ic ? ic() : T{};
+        if (!ayni(deger, son)) {
             KayitOgesi o;
-            o.tur = KayitOgesi::tuslar;
-            o.oklar = t;
+            o.tur = tur;
+            o.*alan = deger;
             kayit_.ogeler.push_back(std::move(o));
-            son_oklar_ = t;
+            son = deger;
         }
-        return t;
+        return deger;
     };
 }
 
+std::function<Tuslar()> Kaydedici::tuslari_sar(std::function<Tuslar()> ic) {
+    return degisimi_kaydet(std::move(ic), KayitOgesi::tuslar, &KayitOgesi::oklar, son_oklar_);
+}
+
 std::function<Yardim()> Kaydedici::yardimi_sar(std::function<Yardim()> ic) {
-    return [this, ic = std::move(ic)] {
-        const Yardim y = ic ? ic() : Yardim{};
-        if (y != son_yardim_) {
-            KayitOgesi o;
-            o.tur = KayitOgesi::yardim;
-            o.yardimlar = y;
-            kayit_.ogeler.push_back(std::move(o));
-            son_yardim_ = y;
-        }
-        return y;
-    };
+    return degisimi_kaydet(std::move(ic), KayitOgesi::yardim, &KayitOgesi::yardimlar, son_yardim_);
 }
 
 std::function<void()> Kaydedici::tam_ekran_sar(std::function<void()> ic) {

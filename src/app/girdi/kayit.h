@@ -180,6 +180,9 @@ private:
     // going too, and the writer's buffer to the system.
     void aktar(bool hepsi);
     void parti_bitti();
+    // `ic` as it is, each value of it that differs from the last (`son`) recorded as a `tur`.
+    template <class T>
+    std::function<T()> degisimi_kaydet(std::function<T()> ic, KayitOgesi::Tur tur, T KayitOgesi::*alan, T& son);
     Girdi& ic_;
     Kayit kayit_;
     Tuslar son_oklar_{};
