@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 #include <string>
@@ -20,6 +21,9 @@ struct AyarBaglami {
     SesDenetimi& ses;
     TusBaglari& baglar;
     KumandaGirdi* kumanda = nullptr;  // asked for a button to bind; null: none
+    // Opens the touch controls' layout editor ("Düğme düzeni"); empty where there are no
+    // touch controls, and then the row is not there.
+    std::function<void()> dugme_duzeni = nullptr;
 };
 
 // Applies the bindings everywhere they act (the names on screen, the controller) and

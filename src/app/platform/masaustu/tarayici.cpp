@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// No page on the desktop: the keyboard's state holds every held arrow, and a window can
+// always go full screen. A touch screen reaches the game as SDL's fingers, in the batches;
+// a pixel of the frame is a pixel of the screen, and there are no touch controls to lay out.
+#include "app/platform/tarayici.h"
+
+Tuslar dokunma_oklari() { return {}; }
+
+void sayfaya_bagla(const Ortam&) {}
+
+bool tam_ekran_girilebilir() { return true; }
+
+bool dokunmatik_sayfa() { return false; }
+
+int parmak_hedefi() { return PARMAK_HEDEFI; }
+
+void dugme_duzenini_ac() {}
