@@ -26,7 +26,7 @@ constexpr int BEKLEME_MS = 1000;
 
 // For a finger the answers are rows from here down to the panel's foot, each the finger's
 // target tall (as tall as four fit) and as wide as the panel.
-constexpr int DOKUNMA_SECENEK_Y = PANEL_Y + 100;
+constexpr int DOKUNMA_SECENEK_Y = PANEL_Y + 104;  // below a second line of the question
 constexpr int DOKUNMA_SECENEK_PAYI = 6;  // between two rows
 constexpr Renk DOKUNMA_SECENEK_ZEMIN{60, 60, 100};
 
