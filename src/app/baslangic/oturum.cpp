@@ -234,7 +234,7 @@ std::unique_ptr<Oturum> Oturum::ac(int argc, char** argv, int& kod) {
     // Before the video starts: a library that cannot reach a display says so on its own.
     kutuphane_mesajlarini_sustur();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-        baslatma_hatasi(std::string("SDL başlatılamadı: ") + SDL_GetError());
+        baslatma_hatasi("Görüntü sistemi (SDL) başlatılamadı; ekran kartının sürücüsü kurulu mu?", SDL_GetError());
         kod = 1;
         return nullptr;
     }
@@ -257,6 +257,10 @@ std::unique_ptr<Oturum> Oturum::ac(int argc, char** argv, int& kod) {
         o->oyun_.reset();
         baslatma_hatasi(h.what());
         o->kod_ = 2;
+    } catch (const SistemHatasi& h) {
+        o->oyun_.reset();
+        baslatma_hatasi(h.what(), h.ayrinti);
+        o->kod_ = 1;
     } catch (const std::exception& h) {
         o->oyun_.reset();
         baslatma_hatasi(h.what());
@@ -279,6 +283,11 @@ AdimArasi Oturum::adim() {
     if (!oyun_) return {AdimArasi::bitti, 0};
     try {
         return oyun_->akis->adim();
+    } catch (const SistemHatasi& h) {
+        baslatma_hatasi(h.what(), h.ayrinti);
+        kod_ = 1;
+        oyun_.reset();
+        return {AdimArasi::bitti, 0};
     } catch (const std::exception& h) {
         baslatma_hatasi(h.what());
         kod_ = 1;
