@@ -37,12 +37,22 @@ int simge_ara(int h) { return std::max(1, h / 8); }
 }  // namespace
 
 Boyut simgeli_yazi_boyutu(Ekran& e, std::string_view metin, int nominal) {
+    // A line's height follows its letters (a cedilla or a dot above may reach beyond the
+    // font's own): a line without a symbol measures as it always did.
     const int h = e.yazi_boyutu("A", nominal).h;
     Boyut b{0, h};
     parcalara_bol(metin, [&](const Parca& p) {
-        b.g += p.metin.empty() ? simge_g(h) + simge_ara(h) : e.yazi_boyutu(p.metin, nominal).g;
+        if (p.metin.empty()) {
+            b.g += simge_g(h) + simge_ara(h);
+            return;
+        }
+        const Boyut pb = e.yazi_boyutu(p.metin, nominal);
+        b.g += pb.g;
+        b.h = std::max(b.h, pb.h);
     });
-    return b;
+    return metin.find(OYNAT) == std::string_view::npos && metin.find(MENU) == std::string_view::npos
+               ? e.yazi_boyutu(metin, nominal)
+               : b;
 }
 
 void simgeli_yazi(Ekran& e, std::string_view metin, int nominal, Renk r, int x, int y) {

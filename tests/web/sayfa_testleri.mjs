@@ -387,7 +387,8 @@ export async function sayfaTestleri(t) {
     await kaydirma(480, 150);
     await bekle("liste kaydı", async () => (await secili()).ust < 0);
     if (!/^sessiz=1$/m.test(await t.ayarMetni())) await basarisiz("kaydırma bir satırı değiştirdi");
-    for (let i = 0; i < 5; ++i) await kaydirma(560, 20);
+    // Within the list: the thumbs' row lies over the frame's foot, pause and ☰ over its top.
+    for (let i = 0; i < 6; ++i) await kaydirma(490, 110);
     // At the end: the layout editor's row, "Varsayılanlara dön", "Geri".
     const gorunen = Math.floor((600 - 75 - 105) / sh);
     const listeUst = 105 - 2;
