@@ -148,10 +148,12 @@ Oturum::Oyun::Oyun(On& on)
         if (!*baslangic) denetim->tam_ekran_degisti(tam_ekran);
     };
 
-    // Above the replay, as the volume keys are: a replay sees the fingers its run saw.
-    dokunma.emplace(*denetim, parmak_hedefi);
-    ortam.emplace(Ortam{ekran, saat, muzik, *dokunma, muzik_yolu(), tam_ekran_gec, tuslar, {}});
-    dokunma->bagla(ortam->dokunma, !on.oynatici && dokunmatik_sayfa());
+    // Above the replay, as the volume keys are: a replay sees the fingers its run saw. Only
+    // where there are touch controls to name: elsewhere nothing of it is in the chain.
+    if (dokunma_dugmeleri()) dokunma.emplace(*denetim, parmak_hedefi);
+    ortam.emplace(Ortam{ekran, saat, muzik, dokunma ? static_cast<Girdi&>(*dokunma) : *denetim, muzik_yolu(),
+                        tam_ekran_gec, tuslar, {}});
+    if (dokunma) dokunma->bagla(ortam->dokunma, !on.oynatici && dokunmatik_sayfa());
     ortam->ses = &ses;
     kumanda.sahne_bagla(ortam->sahne);
     if (on.kaydedici) on.kaydedici->yaziciya_bagla(on.kayit_yazici.get(), &ortam->sahne);

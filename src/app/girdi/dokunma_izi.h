@@ -2,7 +2,8 @@
 // Whether the last input was a touch, read off the batches the screens take: a finger on
 // the window, or a key of the page's touch controls, says yes; a key of the keyboard or a
 // controller's says no. It sits at the top of the input chain, above a recording, so a
-// replay sees the same fingers and keys and draws the same screens.
+// replay sees the same fingers and keys and draws the same screens; it is in the chain only
+// where the platform lays touch controls over the game (dokunma_dugmeleri).
 #pragma once
 
 #include <SDL.h>

@@ -18,6 +18,10 @@ void sayfaya_bagla(const Ortam& ortam);
 // otherwise would lay the game out for a screen it never gets.
 bool tam_ekran_girilebilir();
 
+// Whether the platform lays touch controls over the game, and so speaks to a finger (the
+// page). A touch screen on the desktop is a mouse there, as SDL makes it: its screens name
+// keys and the mouse.
+bool dokunma_dugmeleri();
 // Whether the page is played by touch from its start (a phone, a tablet: it shows its touch
 // controls before any finger lands), and so offers the controls' layout editor.
 bool dokunmatik_sayfa();

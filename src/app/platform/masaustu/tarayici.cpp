@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // No page on the desktop: the keyboard's state holds every held arrow, and a window can
-// always go full screen. A touch screen reaches the game as SDL's fingers, in the batches;
-// a pixel of the frame is a pixel of the screen, and there are no touch controls to lay out.
+// always go full screen. There are no touch controls: a touch screen is the mouse SDL makes
+// of it, and a pixel of the frame is a pixel of the screen.
 #include "app/platform/tarayici.h"
 
 Tuslar dokunma_oklari() { return {}; }
@@ -9,6 +9,8 @@ Tuslar dokunma_oklari() { return {}; }
 void sayfaya_bagla(const Ortam&) {}
 
 bool tam_ekran_girilebilir() { return true; }
+
+bool dokunma_dugmeleri() { return false; }
 
 bool dokunmatik_sayfa() { return false; }
 

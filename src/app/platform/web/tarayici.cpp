@@ -78,6 +78,8 @@ void sayfaya_bagla(const Ortam& ortam) { baglanan = &ortam; }
 
 bool tam_ekran_girilebilir() { return sayfa_tam_ekran_girebilir() != 0; }
 
+bool dokunma_dugmeleri() { return true; }
+
 bool dokunmatik_sayfa() { return sayfa_dokunmatik() != 0; }
 
 // A frame shown smaller than its pixels needs taller targets; one shown larger keeps the
