@@ -358,6 +358,9 @@ export async function sayfaTestleri(t) {
     await dokun(await dugmeYeri("Menü"));
     await dokun(await dugmeYeri("Ayarlar"));
     await bekle("ayarlar", async () => (await sahne()) === 5);
+    // The play controls step aside (they would cover the last row and the hint); ☰ stays.
+    await bekle("oyun düğmeleri AYARLAR'da gizli", async () => !(await gorunur('#dokunma [aria-label="Kılıç Saldırısı"]')));
+    await dugmeYeri("Menü");
     // The chosen row (Müzik, first) is white from its top to its foot, left of its text.
     const secili = () => sayfa.evaluate(() => {
       const c = document.getElementById("canvas");
