@@ -381,6 +381,12 @@ export async function sayfaTestleri(t) {
     const satirOrtasi = (i, ust = ilk.ust) => ust + 2 + i * sh + sh / 2 - 2;
     await dokun(await tuvalNoktasi(300, satirOrtasi(2)));
     await bekle("Sessiz dosyada", async () => /^sessiz=1$/m.test(await t.ayarMetni()));
+    // "Tam ekran" by a finger takes the game with its controls, never the canvas alone.
+    await dokun(await tuvalNoktasi(300, satirOrtasi(3)));
+    await bekle("#oyun tam ekranda", () => sayfa.evaluate(() => document.fullscreenElement === document.getElementById("oyun")));
+    await sayfa.evaluate(() => document.exitFullscreen());
+    await bekle("tam ekrandan çıkıldı", () => sayfa.evaluate(() => !document.fullscreenElement));
+    await uyku(300);
     // A swipe up by some rows moves the list, and acts on none.
     const kaydirma = async (y0, y1) => {
       await bas(7, await tuvalNoktasi(300, y0));

@@ -22,6 +22,12 @@ double olcek = 1.0;
 EM_JS(int, sayfa_tam_ekran_girebilir, (), {
     const izin = document.fullscreenEnabled;
     const etkin = !navigator.userActivation || navigator.userActivation.isActive;
+    // Played by touch, full screen takes the game with its controls, as the menu's "Tam
+    // ekran" does (AYARLAR's row by a finger): the game keeps its frame, the page scales it.
+    if (izin && etkin && document.body.classList.contains("dokunma") && Module.velkaranTamEkranKapsayici) {
+        Module.velkaranTamEkranKapsayici();
+        return 0;
+    }
     if (izin && etkin) return 1;
     if (Module.velkaranTamEkranOlmadi) Module.velkaranTamEkranOlmadi(izin ? "jest" : "izin");
     return 0;
