@@ -82,7 +82,7 @@ struct Oturum::Oyun {
         TekrarsizTuslar() { tus_tekrarlarini_kapat(); }
     } tekrarsiz_tuslar;
     Ekran ekran;
-    SdlGirdi sdl_girdi;
+    PencereGirdisi sdl_girdi;
     DurdurmaGirdisi durdurma{sdl_girdi};
     // The player's keys become the game's own, and controllers are read, below the
     // recorder: a recording holds the game's keys and replays the same under any
