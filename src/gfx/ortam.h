@@ -109,6 +109,16 @@ protected:
     static bool olay_var();
 };
 
+// A finger on a screen of the game. `son_girdi`: the last input was a touch, so the screens
+// say "dokunun" and give a finger targets it can hit; a key or a controller's button ends
+// it. `hedef`: the least height, in the frame's pixels, of such a target (44 CSS px as the
+// page shows the frame now; 44 where a pixel is a pixel).
+inline constexpr int PARMAK_HEDEFI = 44;
+struct Dokunma {
+    bool son_girdi = false;
+    int hedef = PARMAK_HEDEFI;
+};
+
 struct Ortam {
     Ekran& ekran;
     Saat& saat;
@@ -136,6 +146,8 @@ struct Ortam {
     std::function<BolumSuresi(int bolum, int adim, bool yardimli)> bolum_kazanildi = nullptr;
     // The highest level reached (the title offers to continue there). Empty: level 1.
     std::function<int()> ilerleme = nullptr;
+    // Kept by the input chain as each batch is taken; false without a touch screen.
+    Dokunma dokunma = {};
 };
 
 // The name on screen of the key that does now what `varsayilan` does by default; `ad`,

@@ -193,11 +193,11 @@ TEST(Ilerleme, AWonLevelIsContinuedFromTheTitleOfTheNextRun) {
 TEST(Ilerleme, TheContinueLineIsAllThatProgressAddsToTheTitle) {
     TestOrtami t;
     Ekran& e = t.ekran();
-    baslik_ciz(e, 1);
+    baslik_ciz(e, false, 1);
     std::vector<Renk> once(1200 * 600);
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 1200; ++x) once[static_cast<std::size_t>(y * 1200 + x)] = e.piksel(x, y);
-    baslik_ciz(e, 3);
+    baslik_ciz(e, false, 3);
     int ust = 600, alt = -1, fark = 0;
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 1200; ++x)
@@ -255,7 +255,7 @@ TEST(Ilerleme, TheSettingsScreenSetsTheAssistsAndClearsProgressOnlyAfterAYes) {
     // The assists' rows stand right after the actions, "Varsayılanlara dön" and "Geri" last.
     bas({SDLK_END, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP});
     const std::size_t hiz = ekran.secili();
-    EXPECT_EQ(hiz + 6, AyarEkrani::satir_sayisi());
+    EXPECT_EQ(hiz + 6, ekran.satir_sayisi());
     bas({SDLK_LEFT, SDLK_LEFT, SDLK_LEFT, SDLK_LEFT, SDLK_LEFT, SDLK_LEFT});
     EXPECT_EQ(t.ortam().yardim().hiz, 50) << "no slower than half";
     bas({SDLK_RIGHT, SDLK_RETURN});

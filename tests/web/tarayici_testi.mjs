@@ -7,6 +7,9 @@
 //
 //   node tarayici_testi.mjs WEB_KLASORU BASLIK.ppm [OLCUM.json]
 //
+// BASLIK_DOKUNMA=file.ppm names the Linux build's title for a finger, with the walk's
+// progress (level 2), which a phone's page must show.
+//
 // OLCUM.json receives the figures measured on the way: time from page load to the title,
 // the frame period in play, the file sizes. WEB_EKRAN_GORUNTUSU=file.png keeps a picture of
 // the page on its title screen.
@@ -260,8 +263,8 @@ await bekle("başlık ekranı", baslikEkrani);
 olcum.baslik_ms = Math.round(baslikMs);
 console.log(`   sayfanın açılışından başlığa ${olcum.baslik_ms} ms`);
 
-adim("başlık karesi Linux'unkiyle piksel piksel aynı");
-{
+// The canvas against a frame of the Linux build, pixel for pixel.
+async function kareAyni(ppmYolu) {
   const ppm = readFileSync(ppmYolu);
   // P6\n1200 600\n255\n
   const baslik = ppm.toString("latin1", 0, 20).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
@@ -291,6 +294,8 @@ adim("başlık karesi Linux'unkiyle piksel piksel aynı");
   if (farkli) await basarisiz(`${farkli} piksel farklı; ilkleri: ${ilkler.join("; ")}`);
   console.log(`   ${g}x${h} piksel aynı`);
 }
+adim("başlık karesi Linux'unkiyle piksel piksel aynı");
+await kareAyni(ppmYolu);
 // The README's picture of the page.
 if (process.env.WEB_EKRAN_GORUNTUSU) await sayfa.screenshot({ path: process.env.WEB_EKRAN_GORUNTUSU });
 
@@ -461,7 +466,8 @@ await bekle("başlıkta devam satırı", devamSatiri);
 
 // ---- the rest, each on a page of its own (tests/web/sayfa_testleri.mjs)
 await sayfa.close();
-await sayfaTestleri({ tarayici, adres, sayfaAc, adim, bekle, basarisiz, uyku, olcum, sunucu: { gonderilen },
+await sayfaTestleri({ tarayici, adres, sayfaAc, adim, bekle, basarisiz, uyku, olcum, sunucu: { gonderilen }, ayarMetni,
+  dokunmaBasligi: process.env.BASLIK_DOKUNMA && (() => kareAyni(process.env.BASLIK_DOKUNMA)),
   sayfayiKullan: (p) => { sayfa = p; }, ekran: { baslikEkrani, oyunEkrani, sovalyeGorunur, bolumSonuIleri, soruEkrani,
     gecisEkrani, devamSatiri, satirdaIlkX, renklerUyar, tuvalBoyutu }, renkler: { GOVDE, GOK } });
 

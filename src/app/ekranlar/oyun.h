@@ -12,10 +12,15 @@
 #include "gfx/ortam.h"
 
 inline constexpr const char* BASLIK_AYAR_IPUCU = "A : Ayarlar";
+inline constexpr const char* BASLIK_BASLA = "Başlamak için ENTER'a basın";
+// Where the last input was a touch: a tap anywhere starts, the menu (☰) opens the settings.
+inline constexpr const char* BASLIK_BASLA_DOKUNMA = "Başlamak için dokunun";
+inline constexpr const char* BASLIK_AYAR_IPUCU_DOKUNMA = "☰ : Ayarlar";
 
-// The title with its controls list, the keys named as they are now bound; with `devam` (the
-// highest level reached) beyond 1, the line that continues there.
-void baslik_ciz(Ekran& ekran, int devam = 1);
+// The title with its controls list, the keys named as they are now bound; `dokunma`: its
+// lines for a finger; with `devam` (the highest level reached) beyond 1, the line that
+// continues there.
+void baslik_ciz(Ekran& ekran, bool dokunma = false, int devam = 1);
 // The continue line's text for level `devam`, and whether a point at height `y` lies on it
 // (a tap there continues).
 std::string devam_metni(int devam);
@@ -43,8 +48,10 @@ public:
 
 private:
     std::optional<bool> surdur();
+    void ciz();
 
     Ortam& ortam_;
+    bool cizilen_dokunma_ = false;
     std::vector<SDL_Event> grup_;
     std::size_t siradaki_ = 0;
     bool basla_ = false;
