@@ -400,13 +400,18 @@ export async function sayfaTestleri(t) {
     if (!/^sessiz=1$/m.test(await t.ayarMetni())) await basarisiz("kaydırma bir satırı değiştirdi");
     // Within the list: the thumbs' row lies over the frame's foot, pause and ☰ over its top.
     for (let i = 0; i < 6; ++i) await kaydirma(490, 110);
-    // At the end: the layout editor's row, "Varsayılanlara dön", "Geri".
+    // At the end: the assists' rows, "İlerlemeyi sil", "Varsayılanlara dön", "Geri"; two
+    // lines back (the "Yardım" heading and the layout editor's row), the editor's row is first.
     const gorunen = Math.floor((600 - 75 - 105) / sh);
     const listeUst = 105 - 2;
     await uyku(300);
-    await dokun(await tuvalNoktasi(300, satirOrtasi(gorunen - 3, listeUst)));
+    await kaydirma(150, 150 + 2 * sh);
+    await uyku(300);
+    await dokun(await tuvalNoktasi(300, satirOrtasi(0, listeUst)));
     await bekle("Düğme düzeni paneli", () => gorunur("#duzen"));
     await sayfa.click("#duzen-tamam");
+    await kaydirma(490, 110);
+    await uyku(300);
     await dokun(await tuvalNoktasi(300, satirOrtasi(gorunen - 1, listeUst)));
     await bekle("Geri ile başlık", async () => (await sahne()) === 0 && (await baslikEkrani()));
     await cdp.detach();
