@@ -10,12 +10,12 @@
 // OLCUM.json receives the figures measured on the way: time from page load to the title,
 // the frame period in play, the file sizes. WEB_EKRAN_GORUNTUSU=file.png keeps a picture of
 // the page on its title screen.
-import { createServer } from "node:http";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { extname, join, normalize } from "node:path";
+import { join } from "node:path";
 import puppeteer from "puppeteer-core";
 import { sayfaTestleri } from "./sayfa_testleri.mjs";
+import { sunucuAc } from "./sunucu.mjs";
 
 const [klasor, ppmYolu, olcumYolu] = process.argv.slice(2);
 if (!klasor || !ppmYolu) {
@@ -30,56 +30,10 @@ const GOK = [135, 206, 250], SERIT = [139, 69, 19], ZEMIN = [34, 139, 34], SIYAH
 const BASLIK_KIRMIZI = [139, 0, 0], SORU_ARKA = [20, 20, 30], SORU_PANEL = [40, 40, 70];
 const GOVDE = [245, 245, 220], YESIL_DUGME = [50, 150, 50], ILERI_DUGME = [150, 50, 50];
 
-// ---- the folder, served as any static host would
-// (with the build's .br and .gz where the browser takes them, as the README says to), and
-// a page that frames the game as a games portal does, without the right to go full screen.
-const TURLER = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".data": "application/octet-stream", ".webmanifest": "application/manifest+json", ".svg": "image/svg+xml",
-  ".png": "image/png" };
+// ---- the folder, served as any static host would (tests/web/sunucu.mjs), and a page that
+// frames the game as a games portal does, without the right to go full screen.
 const CERCEVE = '<!doctype html><title>Portal</title><link rel="icon" href="data:,"><iframe src="/" width="1240" height="700" allow="fullscreen \'none\'"></iframe>';
-const sunucu = createServer((istek, yanit) => {
-  const ad = normalize(decodeURIComponent(new URL(istek.url, "http://yerel").pathname)).replace(/^(\.\.[/\\])+/, "");
-  if (ad === "/cerceve.html") {
-    yanit.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
-    yanit.end(CERCEVE);
-    return;
-  }
-  const yol = join(klasor, ad.endsWith("/") ? ad + "index.html" : ad);
-  const kabul = String(istek.headers["accept-encoding"] || "");
-  const basliklar = { "Content-Type": TURLER[extname(yol)] || "application/octet-stream", "Vary": "Accept-Encoding",
-    "Cache-Control": "no-cache" };
-  let dosya = yol;
-  for (const [kodlama, uzanti] of [["br", ".br"], ["gzip", ".gz"]]) {
-    if (kabul.includes(kodlama) && existsSync(yol + uzanti)) {
-      dosya = yol + uzanti;
-      basliklar["Content-Encoding"] = kodlama;
-      break;
-    }
-  }
-  try {
-    // A validator, as static hosts send one: a browser that has the file asks whether it
-    // changed and is told it did not (304), with no body.
-    const d = statSync(dosya);
-    basliklar.ETag = `"${d.size.toString(16)}-${Math.floor(d.mtimeMs).toString(16)}"`;
-    if (istek.headers["if-none-match"] === basliklar.ETag) {
-      yanit.writeHead(304, basliklar);
-      yanit.end();
-      return;
-    }
-    const govde = readFileSync(dosya);
-    yanit.writeHead(200, basliklar);
-    yanit.end(govde);
-    const [n, b] = gonderilen.get(ad) || [0, 0];
-    gonderilen.set(ad, [n + 1, b + govde.length]);
-  } catch {
-    yanit.writeHead(404);
-    yanit.end();
-  }
-});
-// Every body sent, by path: how many times and how many bytes (the first visit's count).
-const gonderilen = new Map();
-await new Promise((tamam) => sunucu.listen(0, "127.0.0.1", tamam));
-const adres = `http://127.0.0.1:${sunucu.address().port}/`;
+const { sunucu, adres, gonderilen } = await sunucuAc(klasor, { "/cerceve.html": CERCEVE });
 
 const profil = mkdtempSync(join(tmpdir(), "velkaran-chromium-"));
 const args = [
@@ -502,6 +456,18 @@ await bekle("yeniden başlatılan sayfada başlık ekranı", baslikEkrani);
   // puts nothing on the GPU.
   if (olcum.baslik_kare_istegi_saniyede !== 0 || yukleme !== 0)
     await basarisiz(`boştaki başlık ${olcum.baslik_kare_istegi_saniyede} kare istedi, ${yukleme} kez doku yükledi`);
+  if (olcumYolu) {
+    // The same title before a player's first key: a browser starts no sound before one, so
+    // the music is not made yet (here the test's browser starts it at once: held).
+    await sayfa.evaluate(() => Module.SDL2.audioContext.suspend());
+    await uyku(1000);
+    const s1 = tarayiciIslemci();
+    const t1 = Date.now();
+    await uyku(5000);
+    olcum.baslik_sessiz_tum_surecler_yuzde = +((tarayiciIslemci() - s1) / ((Date.now() - t1) / 1000)).toFixed(2);
+    await sayfa.evaluate(() => Module.SDL2.audioContext.resume());
+    console.log(`   ses başlamadan: tarayıcının bütün süreçleri %${olcum.baslik_sessiz_tum_surecler_yuzde}'i`);
+  }
 }
 
 adim("A: AYARLAR sayfada da; müziği bir adım kısmak sayfanın deposuna yazılır, yeniden yüklemede kalır");

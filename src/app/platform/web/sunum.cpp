@@ -13,14 +13,14 @@
 //
 // The 2D way is taken where WebGL would be drawn in software (no GPU, a blocked one): the
 // browser then reads every WebGL frame back from its software GPU to compose the page,
-// and that costs more than the picture itself. ?cizim=webgl or ?cizim=2d chooses.
+// and that costs more than the picture itself. The page finds out while the game's files
+// come (Module.velkaranGpu); ?cizim=webgl or ?cizim=2d chooses.
 #include "app/platform/sunum.h"
 
 #include <emscripten.h>
 
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "app/platform/web/sunum_web.h"
 
@@ -96,17 +96,8 @@ EM_JS(int, sunum_ac, (), {
     const istek = new URLSearchParams(location.search).get("cizim");
     const ozellik = { alpha: false, antialias: false, depth: false, stencil: false, premultipliedAlpha: false,
         preserveDrawingBuffer: false, powerPreference: "low-power" };
-    // Tried on a canvas of its own first: a canvas that once gave WebGL never gives 2D.
-    const gpu = () => {
-        const deneme = document.createElement("canvas").getContext("webgl", ozellik);
-        if (!deneme) return false;
-        const bilgi = deneme.getExtension("WEBGL_debug_renderer_info");
-        const ad = bilgi ? String(deneme.getParameter(bilgi.UNMASKED_RENDERER_WEBGL)) : "";
-        const kayip = deneme.getExtension("WEBGL_lose_context");
-        if (kayip) kayip.loseContext();
-        return !/SwiftShader|llvmpipe|softpipe|Software/i.test(ad);
-    };
-    if (istek !== "2d" && (istek === "webgl" || gpu())) {
+    // The page looked for a GPU while the game's files came (Module.velkaranGpu).
+    if (istek === "webgl" || (istek !== "2d" && Module.velkaranGpu)) {
         s.gl = tuval.getContext("webgl2", ozellik) || tuval.getContext("webgl", ozellik);
         if (s.gl && kur()) {
             Module.velkaranCizim = s.gl instanceof WebGL2RenderingContext ? "webgl2" : "webgl";
@@ -200,18 +191,19 @@ public:
         if (g != g_ || h != h_) {
             g_ = g;
             h_ = h;
-            onceki_.assign(satir * static_cast<std::size_t>(h), 0);
+            // Filled by the whole picture that comes next: no need to clear it first.
+            onceki_.reset(new std::uint8_t[satir * static_cast<std::size_t>(h)]);
             butun_ = true;
         }
         int ilk = 0, son = h;  // the rows that changed: [ilk, son)
         if (!butun_) {
-            while (ilk < h && ayni(p + ilk * satir, onceki_.data() + ilk * satir, satir)) ++ilk;
+            while (ilk < h && ayni(p + ilk * satir, onceki_.get() + ilk * satir, satir)) ++ilk;
             if (ilk == h) return;
-            while (son - 1 > ilk && ayni(p + (son - 1) * satir, onceki_.data() + (son - 1) * satir, satir)) --son;
+            while (son - 1 > ilk && ayni(p + (son - 1) * satir, onceki_.get() + (son - 1) * satir, satir)) --son;
         }
         butun_ = false;
-        opak_kopyala(onceki_.data() + ilk * satir, p + ilk * satir, (son - ilk) * satir);
-        sunum_yukle(onceki_.data(), ilk, son - ilk, g, h);
+        opak_kopyala(onceki_.get() + ilk * satir, p + ilk * satir, (son - ilk) * satir);
+        sunum_yukle(onceki_.get(), ilk, son - ilk, g, h);
     }
 
     void tuval_bosaldi() { butun_ = true; }
@@ -220,7 +212,7 @@ private:
     SDL_Window* pencere_;
     int yol_;  // sunum_ac's answer; 0: no canvas context of ours
     int g_ = 0, h_ = 0;
-    std::vector<std::uint8_t> onceki_;  // the picture on the canvas, opaque
+    std::unique_ptr<std::uint8_t[]> onceki_;  // the picture on the canvas, opaque
     bool butun_ = true;                 // the next picture goes whole, changed or not
 };
 }  // namespace
