@@ -109,7 +109,10 @@ EM_JS(int, sunum_ac, (), {
         }
         s.gl = null;
     }
-    s.ctx = tuval.getContext("2d", { alpha: false });
+    // Desynchronised: the rows put go to the screen without waiting for the page's next
+    // composition, and the page's thread no longer hands the whole canvas over at each
+    // frame's commit (a third of a step's main-thread time here).
+    s.ctx = tuval.getContext("2d", { alpha: false, desynchronized: true });
     Module.velkaranCizim = "2d";
     return s.ctx ? 1 : 0;
 });
