@@ -173,7 +173,7 @@ void Ekran::kaliplari_temizle() {
 }
 
 void Ekran::yuzey_degistir(SDL_Surface* yuzey) {
-    if (!yuzey) throw std::runtime_error(std::string("Çizim yüzeyi yok: ") + SDL_GetError());
+    if (!yuzey) throw SistemHatasi("Çizim yüzeyi yok.", SDL_GetError());
     // The old surface may be gone already (SDL frees the window's when it hands out the
     // new one): only our own stamps tell which format they were drawn in.
     if (!kaliplar_.empty() && kaliplar_.front().yuzey->format->format != yuzey->format->format) kaliplari_temizle();

@@ -93,18 +93,17 @@ public:
     }
 };
 
-// SDL's own event queue. With the game's window, waits on an X11 display watch the X
-// connection directly; without one (tests, other video drivers) they are SDL's. In a page
-// nothing waits: the page's loop comes back at its next animation frame.
-class SdlGirdi final : public Girdi {
+// SDL's own event queue. Its wait is SDL's; the game's window waits on its platform's
+// own terms (app/platform: PencereGirdisi).
+class SdlGirdi : public Girdi {
 public:
-    explicit SdlGirdi(SDL_Window* pencere = nullptr);
     void topla(std::vector<SDL_Event>& parti) override;
     void bekle(std::vector<SDL_Event>& parti) override { topla(parti); }
     bool olay_bekle(int ms) override;
 
-private:
-    int x_baglantisi_ = -1;
+protected:
+    // Pumps the queue: whether anything is in it now.
+    static bool olay_var();
 };
 
 struct Ortam {

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 // Current window size in pixels; only the full-screen toggle (and tests) change them.
 // Every position derived from them is computed at the moment of use.
@@ -17,6 +19,15 @@ inline bool tam_ekran = false;
 constexpr int FPS = 60;
 constexpr int PENCERE_GENISLIK = 1200;
 constexpr int PENCERE_YUKSEKLIK = 600;
+
+// A failure of the system under the game (the video, a window): what() is the game's own
+// line for the player; `ayrinti` is what the system said, in its own words (English, as a
+// rule), kept for the console and left out of the box a player reads.
+struct SistemHatasi : std::runtime_error {
+    SistemHatasi(const std::string& satir, std::string ayrinti_)
+        : std::runtime_error(satir), ayrinti(std::move(ayrinti_)) {}
+    std::string ayrinti;
+};
 
 struct Renk {
     std::uint8_t r, g, b;

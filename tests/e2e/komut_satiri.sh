@@ -77,6 +77,14 @@ icerir err "velkaran: ekran bulunamadı: DISPLAY (tanımsız) ve WAYLAND_DISPLAY
     basarisiz "ekransız: açıklayıcı satır yok"
 echo "ekransız: çıkış kodu $KOD, $SURE_MS ms"
 
+# A video driver SDL cannot start: the game's own line, SDL's words after it in brackets.
+KOD=0
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=yok SDL_AUDIODRIVER=dummy \
+    timeout 10 "$IKILI" >"$DIZIN/out" 2>"$DIZIN/err" </dev/null || KOD=$?
+[ "$KOD" -eq 1 ] || basarisiz "SDL_VIDEODRIVER=yok: çıkış kodu $KOD, 1 beklendi"
+[ "$(wc -l <"$DIZIN/err")" -eq 1 ] && grep -q '^velkaran: Görüntü sistemi (SDL) başlatılamadı; .* \[.\+\]$' "$DIZIN/err" ||
+    basarisiz "SDL_VIDEODRIVER=yok: $(cat "$DIZIN/err")"
+
 # Asking for the unseen driver is allowed: that is how the tests run the game.
 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     timeout 2 "$IKILI" >"$DIZIN/out" 2>"$DIZIN/err" </dev/null

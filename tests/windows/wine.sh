@@ -171,8 +171,10 @@ kutu_bekle() {  # ne, status, stderr's beginning, options...
     [ "$OYUN_KODU" -eq "$kod" ] || basarisiz "$ne: çıkış kodu $OYUN_KODU, $kod beklendi"
     [ "$(tr -d '\r' <"$D/hata" | wc -l)" -eq 1 ] && grep -q "^velkaran: $bas" "$D/hata" ||
         basarisiz "$ne: stderr: $(cat "$D/hata")"
-    # The box's words are the line's: nothing of the system's English after them.
-    grep -qiE "no such|not found|couldn't|error|failed|invalid" "$D/hata" && basarisiz "$ne: İngilizce: $(cat "$D/hata")"
+    # The box's words are the line's up to a bracket, where a system library's own words may
+    # follow for whoever reads the console: nothing of the system's English in the box.
+    sed 's/ \[.*\]\r\?$//' "$D/hata" | grep -qiE "no such|not found|couldn't|error|failed|invalid|available|driver" &&
+        basarisiz "$ne: İngilizce: $(cat "$D/hata")"
     echo "   $ne: $(tr -d '\r' <"$D/hata" | cut -c1-110)…"
 }
 
@@ -188,6 +190,9 @@ mv "$D/FreeSansBold.ttf" "$KLASOR/"
 # A drive that is not there (Q: is not mapped in a fresh prefix).
 kutu_bekle "kayıt sürücüsü yok" 2 "Q:" --replay 'Q:\yok.kayit'
 grep -q "bulunamadı" "$D/hata" || basarisiz "sürücüsü olmayan kayıt: $(cat "$D/hata")"
+
+# A video system that does not start (a driver that is not there): the game's words in the box.
+SDL_VIDEODRIVER=yok kutu_bekle "görüntü sistemi yok" 1 "Görüntü sistemi (SDL) başlatılamadı"
 
 # From here on a damaged MP3 lies where players put theirs (its name has a "ü"): the
 # music is found, decoded and played into the null sound card, and none of it may show.

@@ -5,5 +5,9 @@
 
 #include <string>
 
-// `satir` without the program's name; app/platform/<platform>/hata_kutusu.cpp.
-void baslatma_hatasi(const std::string& satir);
+// `satir` without the program's name; app/platform/<platform>/hata_kutusu.cpp. `ayrinti`,
+// what a system library said, follows the line on stderr in brackets and never enters the box.
+void baslatma_hatasi(const std::string& satir, const std::string& ayrinti = {});
+
+// The stderr line for both: "velkaran: satir" and, when there is one, " [ayrinti]".
+std::string hata_satiri(const std::string& satir, const std::string& ayrinti);

@@ -84,7 +84,7 @@ struct Oturum::Oyun {
     // How the picture reaches the screen: SDL's window update, or the page's GPU.
     std::unique_ptr<Sunucu> sunucu{pencere_sunucusu(pencere.sdl())};
     Ekran ekran;
-    SdlGirdi sdl_girdi;
+    PencereGirdisi sdl_girdi;
     DurdurmaGirdisi durdurma{sdl_girdi};
     // The player's keys become the game's own, and controllers are read, below the
     // recorder: a recording holds the game's keys and replays the same under any
@@ -231,7 +231,7 @@ std::unique_ptr<Oturum> Oturum::ac(int argc, char** argv, int& kod) {
     // Before the video starts: a library that cannot reach a display says so on its own.
     kutuphane_mesajlarini_sustur();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-        baslatma_hatasi(std::string("SDL başlatılamadı: ") + SDL_GetError());
+        baslatma_hatasi("Görüntü sistemi (SDL) başlatılamadı; ekran kartının sürücüsü kurulu mu?", SDL_GetError());
         kod = 1;
         return nullptr;
     }
@@ -254,6 +254,10 @@ std::unique_ptr<Oturum> Oturum::ac(int argc, char** argv, int& kod) {
         o->oyun_.reset();
         baslatma_hatasi(h.what());
         o->kod_ = 2;
+    } catch (const SistemHatasi& h) {
+        o->oyun_.reset();
+        baslatma_hatasi(h.what(), h.ayrinti);
+        o->kod_ = 1;
     } catch (const std::exception& h) {
         o->oyun_.reset();
         baslatma_hatasi(h.what());
@@ -276,6 +280,11 @@ AdimArasi Oturum::adim() {
     if (!oyun_) return {AdimArasi::bitti, 0};
     try {
         return oyun_->akis->adim();
+    } catch (const SistemHatasi& h) {
+        baslatma_hatasi(h.what(), h.ayrinti);
+        kod_ = 1;
+        oyun_.reset();
+        return {AdimArasi::bitti, 0};
     } catch (const std::exception& h) {
         baslatma_hatasi(h.what());
         kod_ = 1;

@@ -227,7 +227,7 @@ void SdlMuzik::devam_et() {
 Pencere::Pencere() {
     pencere_ = SDL_CreateWindow("Velkaran", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PENCERE_GENISLIK,
                                 PENCERE_YUKSEKLIK, 0);
-    if (!pencere_) throw std::runtime_error(std::string("Pencere açılamadı: ") + SDL_GetError());
+    if (!pencere_) throw SistemHatasi("Oyun penceresi açılamadı.", SDL_GetError());
 }
 
 Pencere::~Pencere() {
@@ -264,7 +264,7 @@ void Pencere::tam_ekran_toggle(Ekran& ekran) {
         boyutu_bekle(pencere_, PENCERE_GENISLIK, PENCERE_YUKSEKLIK);
     }
     SDL_Surface* yeni = SDL_GetWindowSurface(pencere_);
-    if (!yeni) throw std::runtime_error(std::string("Pencere yüzeyi alınamadı: ") + SDL_GetError());
+    if (!yeni) throw SistemHatasi("Pencerenin çizim yüzeyi alınamadı.", SDL_GetError());
     ekran.yuzey_degistir(yeni);
     GENISLIK = tam_ekran ? yeni->w : PENCERE_GENISLIK;
     YUKSEKLIK = tam_ekran ? yeni->h : PENCERE_YUKSEKLIK;

@@ -22,6 +22,19 @@ std::string asset_path(const std::string& goreli_yol);
 std::string ekran_yok_mesaji(const char* surucu, const char* istenen_surucu, const char* display,
                              const char* wayland_display);
 
+// The game window's event queue, waiting on each platform's terms (platform/<system>/
+// pencere_girdisi.cpp): on an X11 display it watches the X connection itself, in a page it
+// never waits (the page's loop comes back at its next event or animation frame), and
+// elsewhere it is SDL's wait.
+class PencereGirdisi final : public SdlGirdi {
+public:
+    explicit PencereGirdisi(SDL_Window* pencere);
+    bool olay_bekle(int ms) override;
+
+private:
+    int baglanti_ = -1;  // the display connection a wait sleeps on, where there is one
+};
+
 // The frame rhythm apart from the waiting, on a counter of `frekans` ticks a second:
 // deadlines exactly 1/fps apart (whole-tick rounding never accumulates), and a fresh
 // rhythm after a long stall.
