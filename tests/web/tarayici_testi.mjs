@@ -252,8 +252,7 @@ await baslikKaresiAyni();
 adim("WebGL ile (?cizim=webgl): aynı başlık karesi; oyunda adım başına en çok bir doku yüklemesi");
 {
   const ana = sayfa;
-  const baglam = await tarayici.createBrowserContext();
-  sayfa = await sayfaAc(baglam);
+  sayfa = await sayfaAc();
   await sayfa.goto(adres + "?cizim=webgl", { waitUntil: "domcontentloaded" });
   await bekle("başlık ekranı", baslikEkrani);
   const cizim = await sayfa.evaluate(() => Module.velkaranCizim);
@@ -268,7 +267,6 @@ adim("WebGL ile (?cizim=webgl): aynı başlık karesi; oyunda adım başına en 
   console.log(`   ${k1 - k0} adımda ${y1 - y0} doku yüklemesi`);
   if (y1 - y0 < 1 || y1 - y0 > k1 - k0) await basarisiz(`${k1 - k0} adımda ${y1 - y0} doku yüklemesi`);
   await sayfa.close();
-  await baglam.close();
   sayfa = ana;
 }
 // The README's picture of the page.

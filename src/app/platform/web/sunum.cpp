@@ -145,28 +145,43 @@ EM_JS(void, sunum_yukle, (const void* p, int ilk, int satir, int g, int h), {
 });
 
 // The surface's pixels are XBGR: the fourth byte is nobody's, and the picture kept for the
-// canvas has it opaque. The row compare reads whole words, folded with or, so that the
-// compiler makes it a SIMD loop with one test at the end; so does the copy.
+// canvas has it opaque. The row compare reads two pixels at a time, folded with or, so that
+// the compiler makes it a SIMD loop with one test at the end; so does the copy. A row of
+// an odd width ends in one pixel more.
 constexpr std::uint64_t RENK = 0x00FFFFFF00FFFFFFull;
 constexpr std::uint64_t OPAK = ~RENK;
 
 bool ayni(const std::uint8_t* yeni, const std::uint8_t* eski, std::size_t n) {
     std::uint64_t fark = 0;
-    for (std::size_t i = 0; i < n; i += 8) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
         std::uint64_t x, y;
         std::memcpy(&x, yeni + i, 8);
         std::memcpy(&y, eski + i, 8);
         fark |= (x ^ y) & RENK;
     }
+    if (i < n) {
+        std::uint32_t x, y;
+        std::memcpy(&x, yeni + i, 4);
+        std::memcpy(&y, eski + i, 4);
+        fark |= (x ^ y) & static_cast<std::uint32_t>(RENK);
+    }
     return fark == 0;
 }
 
 void opak_kopyala(std::uint8_t* hedef, const std::uint8_t* kaynak, std::size_t n) {
-    for (std::size_t i = 0; i < n; i += 8) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
         std::uint64_t x;
         std::memcpy(&x, kaynak + i, 8);
         x |= OPAK;
         std::memcpy(hedef + i, &x, 8);
+    }
+    if (i < n) {
+        std::uint32_t x;
+        std::memcpy(&x, kaynak + i, 4);
+        x |= static_cast<std::uint32_t>(OPAK);
+        std::memcpy(hedef + i, &x, 4);
     }
 }
 
@@ -181,12 +196,11 @@ public:
     }
 
     void sun(SDL_Surface* yuzey) override {
-        // The window's surface: 32 bits a pixel in rows of 4 x width bytes (an even number
-        // of pixels at every size the game has, as the word loops want), never locked.
+        // The window's surface: 32 bits a pixel in rows of 4 x width bytes, never locked.
         const int g = yuzey->w, h = yuzey->h;
         const std::size_t satir = static_cast<std::size_t>(g) * 4;
         const auto* p = static_cast<const std::uint8_t*>(yuzey->pixels);
-        if (static_cast<std::size_t>(yuzey->pitch) != satir || satir % 8 != 0 || !yol_) {
+        if (static_cast<std::size_t>(yuzey->pitch) != satir || !yol_) {
             // Not a surface laid out as the canvas takes it: SDL's own way.
             SDL_UpdateWindowSurface(pencere_);
             return;
@@ -216,7 +230,7 @@ private:
     int yol_;  // sunum_ac's answer; 0: no canvas context of ours
     int g_ = 0, h_ = 0;
     std::unique_ptr<std::uint8_t[]> onceki_;  // the picture on the canvas, opaque
-    bool butun_ = true;                 // the next picture goes whole, changed or not
+    bool butun_ = true;  // the next picture goes whole, changed or not
 };
 }  // namespace
 
