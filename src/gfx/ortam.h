@@ -106,6 +106,16 @@ protected:
     static bool olay_var();
 };
 
+// A finger on a screen of the game. `son_girdi`: the last input was a touch, so the screens
+// say "dokunun" and give a finger targets it can hit; a key or a controller's button ends
+// it. `hedef`: the least height, in the frame's pixels, of such a target (44 CSS px as the
+// page shows the frame now; 44 where a pixel is a pixel).
+inline constexpr int PARMAK_HEDEFI = 44;
+struct Dokunma {
+    bool son_girdi = false;
+    int hedef = PARMAK_HEDEFI;
+};
+
 struct Ortam {
     Ekran& ekran;
     Saat& saat;
@@ -125,6 +135,8 @@ struct Ortam {
     // screen takes nothing until the loop tells it how they were left. Empty: there are no
     // settings to open.
     std::function<void()> ayarlar = nullptr;
+    // Kept by the input chain as each batch is taken; false without a touch screen.
+    Dokunma dokunma = {};
 };
 
 // The name on screen of the key that does now what `varsayilan` does by default; `ad`,

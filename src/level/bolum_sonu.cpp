@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "level/bolum_sonu.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int BASLIK_BOYUT = 72;
 constexpr int ALT_BOYUT = 48;
@@ -22,8 +24,10 @@ Metinler metinler(int bolum, bool kazandi) {
     }
 }
 
+constexpr int DUGME_ARALIK = 80;  // from one button's top to the next's
+
 Dugme dugme(int sira, Renk dolgu, const char* etiket, Dugme::Tur tur) {
-    const int ust = taban_bol(YUKSEKLIK, 2) + 40 + 80 * sira;
+    const int ust = taban_bol(YUKSEKLIK, 2) + 40 + DUGME_ARALIK * sira;
     return Dugme{Kutu{taban_bol(GENISLIK, 2) - 200, ust, 400, 60}, dolgu, etiket, ust + 15, tur};
 }
 
@@ -33,6 +37,14 @@ BolumSonucu sorup_git(Ortam& ortam, BolumSonucu sonuc) {
     muzigi_durdur(ortam);
     if (ortam.soru_sor) ortam.soru_sor();
     return sonuc;
+}
+
+// A finger hits a button a little above and below its drawn edges: as tall as a finger's
+// target, up to the gap to the next one.
+Kutu dokunma_kutusu(const Kutu& k, const Dokunma& d) {
+    if (!d.son_girdi || d.hedef <= k.h) return k;
+    const int h = std::min(d.hedef, DUGME_ARALIK);
+    return Kutu{k.x, k.y - (h - k.h) / 2, k.g, h};
 }
 
 std::optional<BolumSonucu> ikinci(int bolum, bool kazandi, Ortam& ortam) {
@@ -106,7 +118,7 @@ std::optional<BolumSonucu> bolum_sonu_olayi(const SDL_Event& olay, int bolum, bo
         case SDL_MOUSEBUTTONDOWN: {
             if (olay.button.button != SDL_BUTTON_LEFT) return std::nullopt;
             for (const Dugme& d : bolum_sonu_dugmeleri(bolum, kazandi)) {
-                if (!d.kutu.icerir(olay.button.x, olay.button.y)) continue;
+                if (!dokunma_kutusu(d.kutu, ortam.dokunma).icerir(olay.button.x, olay.button.y)) continue;
                 switch (d.tur) {
                     case Dugme::basla: return BolumSonucu::yeniden;
                     case Dugme::ileri:

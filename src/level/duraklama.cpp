@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "gfx/ortam.h"
+#include "gfx/simgeli_yazi.h"
 
 #include "level/hud.h"
 
@@ -49,12 +50,15 @@ std::vector<SDL_Event> Duraklama::bitir() {
     return sonuc;
 }
 
-void duraklama_ciz(Ekran& e) {
+void duraklama_ciz(Ekran& e, bool dokunma) {
     const char* p = tus_adi(SDLK_p, "P");
-    const std::string ipucu_metni = p == std::string_view("P") ? DURAKLAMA_IPUCU : std::string("Devam etmek için ") + p;
+    const std::string ipucu_metni = dokunma                     ? DURAKLAMA_IPUCU_DOKUNMA
+                                    : p == std::string_view("P") ? DURAKLAMA_IPUCU
+                                                                 : std::string("Devam etmek için ") + p;
+    const char* ayar_metni = dokunma ? DURAKLAMA_AYAR_IPUCU_DOKUNMA : DURAKLAMA_AYAR_IPUCU;
     const Boyut baslik = e.yazi_boyutu(DURAKLAMA_BASLIGI, HUD_AFIS_BOYUTU);
-    const Boyut ipucu = e.yazi_boyutu(ipucu_metni, HUD_YAZI_BOYUTU);
-    const Boyut ayar = e.yazi_boyutu(DURAKLAMA_AYAR_IPUCU, HUD_YAZI_BOYUTU);
+    const Boyut ipucu = simgeli_yazi_boyutu(e, ipucu_metni, HUD_YAZI_BOYUTU);
+    const Boyut ayar = simgeli_yazi_boyutu(e, ayar_metni, HUD_YAZI_BOYUTU);
     const int orta_x = taban_bol(GENISLIK, 2);
     const int g = std::max({baslik.g, ipucu.g, ayar.g});
     // The title and the way back stand where they always stood; the settings hint is a line
@@ -64,6 +68,6 @@ void duraklama_ciz(Ekran& e) {
     e.dikdortgen(SIYAH, orta_x - g / 2 - DURAKLAMA_KUTU_PAYI, ust - DURAKLAMA_KUTU_PAYI, g + 2 * DURAKLAMA_KUTU_PAYI,
                  h + ayar.h + 2 * DURAKLAMA_KUTU_PAYI);
     e.yazi(DURAKLAMA_BASLIGI, HUD_AFIS_BOYUTU, BEYAZ, orta_x - baslik.g / 2, ust);
-    e.yazi(ipucu_metni, HUD_YAZI_BOYUTU, BEYAZ, orta_x - ipucu.g / 2, ust + baslik.h);
-    e.yazi(DURAKLAMA_AYAR_IPUCU, HUD_YAZI_BOYUTU, BEYAZ, orta_x - ayar.g / 2, ust + baslik.h + ipucu.h);
+    simgeli_yazi(e, ipucu_metni, HUD_YAZI_BOYUTU, BEYAZ, orta_x - ipucu.g / 2, ust + baslik.h);
+    simgeli_yazi(e, ayar_metni, HUD_YAZI_BOYUTU, BEYAZ, orta_x - ayar.g / 2, ust + baslik.h + ipucu.h);
 }

@@ -12,6 +12,10 @@
 inline constexpr const char* DURAKLAMA_BASLIGI = "DURAKLATILDI";
 inline constexpr const char* DURAKLAMA_IPUCU = "Devam etmek için P";
 inline constexpr const char* DURAKLAMA_AYAR_IPUCU = "A : Ayarlar";
+// For a finger: the page's pause control shows ▶ while play is paused, its menu (☰) holds
+// the settings.
+inline constexpr const char* DURAKLAMA_IPUCU_DOKUNMA = "Devam etmek için ▶'e dokunun";
+inline constexpr const char* DURAKLAMA_AYAR_IPUCU_DOKUNMA = "☰ : Ayarlar";
 // Padding of the black box around its two lines, as around the HUD's banner.
 inline constexpr int DURAKLAMA_KUTU_PAYI = 10;
 
@@ -41,5 +45,5 @@ private:
 
 // The black box centred on the window with "DURAKLATILDI" and, under it, "Devam etmek
 // için P" (the pause key as bound) and "A : Ayarlar", in the HUD's sizes. Drawn over
-// whatever is on the surface.
-void duraklama_ciz(Ekran& ekran);
+// whatever is on the surface. `dokunma`: the lines for a finger.
+void duraklama_ciz(Ekran& ekran, bool dokunma = false);

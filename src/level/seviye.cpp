@@ -95,9 +95,11 @@ std::optional<BolumSonucu> Seviye::kareyi_surdur() {
     if (duraklama.aktif()) {
         ses_bildir(ortam, sesler);  // no loops: a pause is silent
         // The last play frame, drawn again without an update, under the pause box.
-        if (duraklama_cizilecek) {
+        // A finger came, or a key after one: the box says how to go on to the hands at it.
+        if (duraklama_cizilecek || duraklama_dokunma_ != ortam.dokunma.son_girdi) {
             ciz();
-            duraklama_ciz(ortam.ekran);
+            duraklama_dokunma_ = ortam.dokunma.son_girdi;
+            duraklama_ciz(ortam.ekran, duraklama_dokunma_);
             ortam.ekran.goster();
             duraklama_cizilecek = false;
         }

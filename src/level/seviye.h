@@ -86,6 +86,7 @@ private:
 
     Duraklama duraklama;
     bool duraklama_cizilecek = false;
+    bool duraklama_dokunma_ = false;  // the box drawn was the one for a finger
     // The frame's batch, and how far it has been handled.
     std::vector<SDL_Event> olaylar_;
     std::size_t siradaki_ = 0;

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -23,6 +24,17 @@ constexpr int HAVUZ_ADET = 100;
 // costs nothing but a look at the queue.
 constexpr int BEKLEME_MS = 1000;
 
+// For a finger the answers are rows from here down to the panel's foot, each the finger's
+// target tall (as tall as four fit) and as wide as the panel.
+constexpr int DOKUNMA_SECENEK_Y = PANEL_Y + 104;  // below a second line of the question
+constexpr int DOKUNMA_SECENEK_PAYI = 6;  // between two rows
+constexpr Renk DOKUNMA_SECENEK_ZEMIN{60, 60, 100};
+
+int dokunma_satir_h(const Dokunma& d) {
+    const int sigan = (YUKSEKLIK - PANEL_ALT_PAY + PANEL_Y - DOKUNMA_SECENEK_Y) / 4;
+    return std::max(SATIR_ARALIK, std::min(d.hedef + DOKUNMA_SECENEK_PAYI, sigan));
+}
+
 enum class Sonuc { bekle, cevap, cik };
 
 // A window that was uncovered, restored or resized has lost the picture (or has a new
@@ -40,12 +52,28 @@ bool resim_kayboldu(const SDL_Event& e) {
     }
 }
 
-// The whole batch has already left the queue, so a return here drops the rest of it.
-Sonuc parti_isle(const std::vector<SDL_Event>& parti, char& cevap, bool& yeniden_ciz) {
+// The whole batch has already left the queue, so a return here drops the rest of it. A
+// finger answers where it lifts, on the row it came down on in this question: the touch
+// that chose the end screen's button, lifted over the question that replaced it, is not
+// an answer.
+Sonuc parti_isle(const std::vector<SDL_Event>& parti, char& cevap, bool& yeniden_ciz, const Dokunma& dokunma,
+                 std::optional<int>& basilan) {
     Sonuc s = Sonuc::bekle;
     for (const SDL_Event& e : parti) {
         if (e.type == SDL_QUIT) return Sonuc::cik;
         if (resim_kayboldu(e)) yeniden_ciz = true;
+        if (dokunma.son_girdi && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) &&
+            e.button.button == SDL_BUTTON_LEFT) {
+            const std::optional<int> satir = soru_secenek_satiri(e.button.x, e.button.y, dokunma);
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                basilan = satir;
+            } else if (satir && basilan == satir) {
+                cevap = static_cast<char>('A' + *satir);
+                s = Sonuc::cevap;
+            }
+            if (e.type == SDL_MOUSEBUTTONUP) basilan.reset();
+            continue;
+        }
         if (e.type != SDL_KEYDOWN) continue;
         const SDL_Keycode tus = e.key.keysym.sym;
         if (tus == SDLK_ESCAPE) return Sonuc::cik;
@@ -60,7 +88,14 @@ Sonuc parti_isle(const std::vector<SDL_Event>& parti, char& cevap, bool& yeniden
 
 }  // namespace
 
-void soru_ekrani_ciz(Ekran& ekran, const Soru& soru, bool bilgi) {
+std::optional<int> soru_secenek_satiri(int x, int y, const Dokunma& dokunma) {
+    const int h = dokunma_satir_h(dokunma);
+    if (x < PANEL_X || x >= GENISLIK - PANEL_X || y < DOKUNMA_SECENEK_Y || y >= DOKUNMA_SECENEK_Y + 4 * h)
+        return std::nullopt;
+    return (y - DOKUNMA_SECENEK_Y) / h;
+}
+
+void soru_ekrani_ciz(Ekran& ekran, const Soru& soru, bool bilgi, const Dokunma& dokunma) {
     const int panel_g = GENISLIK - PANEL_YAN_PAY;
     const int panel_h = YUKSEKLIK - PANEL_ALT_PAY;
     ekran.doldur(SORU_ARKA_PLAN);
@@ -78,15 +113,27 @@ void soru_ekrani_ciz(Ekran& ekran, const Soru& soru, bool bilgi) {
         y += SATIR_ARALIK;
     }
 
-    for (int i = 0; i < 4; ++i)
-        ekran.yazi(soru.secenekler[static_cast<std::size_t>(i)], SECENEK_BOYUT, SORU_SECENEK, PANEL_X + 40,
-                   PANEL_Y + 120 + SATIR_ARALIK * i);
+    if (dokunma.son_girdi) {
+        // Rows a finger hits, and the hint under the panel, where the rows leave it room.
+        const int h = dokunma_satir_h(dokunma);
+        const int yazi_h = ekran.yazi_boyutu("A", SECENEK_BOYUT).h;
+        for (int i = 0; i < 4; ++i) {
+            const int ust = DOKUNMA_SECENEK_Y + h * i;
+            ekran.dikdortgen(DOKUNMA_SECENEK_ZEMIN, PANEL_X + 20, ust, panel_g - 40, h - DOKUNMA_SECENEK_PAYI);
+            ekran.yazi(soru.secenekler[static_cast<std::size_t>(i)], SECENEK_BOYUT, SORU_SECENEK, PANEL_X + 40,
+                       ust + (h - DOKUNMA_SECENEK_PAYI - yazi_h) / 2);
+        }
+    } else {
+        for (int i = 0; i < 4; ++i)
+            ekran.yazi(soru.secenekler[static_cast<std::size_t>(i)], SECENEK_BOYUT, SORU_SECENEK, PANEL_X + 40,
+                       PANEL_Y + 120 + SATIR_ARALIK * i);
+    }
 
-    const int alt_y = PANEL_Y + panel_h - 50;
+    const int alt_y = dokunma.son_girdi ? PANEL_Y + panel_h + 20 : PANEL_Y + panel_h - 50;
     if (bilgi)
         ekran.yazi(SORU_YANLIS_BILGISI, BILGI_BOYUT, SORU_UYARI, PANEL_X + 20, alt_y);
     else
-        ekran.yazi(SORU_IPUCU, BILGI_BOYUT, BEYAZ, PANEL_X + 20, alt_y);
+        ekran.yazi(dokunma.son_girdi ? SORU_IPUCU_DOKUNMA : SORU_IPUCU, BILGI_BOYUT, BEYAZ, PANEL_X + 20, alt_y);
 }
 
 SoruEkrani::SoruEkrani(Ortam& ortam) : ortam_(ortam) {
@@ -106,6 +153,7 @@ void SoruEkrani::yeni_soru() {
     dogru_ = soru_.dogru.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(soru_.dogru[0])));
     ilk_gecis_ = true;
     yeniden_ciz_ = true;  // a new question, and the notice with it
+    basilan_.reset();
     cizilen_g_ = cizilen_h_ = 0;
 }
 
@@ -121,18 +169,22 @@ std::optional<bool> SoruEkrani::adim() {
     else
         ortam_.girdi.bekle(parti_);
     char cevap = '\0';
-    const Sonuc s = parti_isle(parti_, cevap, yeniden_ciz_);
+    const Sonuc s = parti_isle(parti_, cevap, yeniden_ciz_, ortam_.dokunma, basilan_);
     if (s == Sonuc::cik) return false;
     ilk_gecis_ = false;
     // The picture of a batch is the picture of the one before unless something changed;
     // drawing it again would only cost a full-window copy ten times a second. An answer's
     // batch changes nothing either: the next question, if any, comes at once.
-    if (yeniden_ciz_ || cizilen_g_ != GENISLIK || cizilen_h_ != YUKSEKLIK) {
-        soru_ekrani_ciz(ortam_.ekran, soru_, bilgi_);
+    const Dokunma& d = ortam_.dokunma;
+    const bool dokunma_degisti = !cizilen_dokunma_ || cizilen_dokunma_->son_girdi != d.son_girdi ||
+                                 (d.son_girdi && cizilen_dokunma_->hedef != d.hedef);
+    if (yeniden_ciz_ || cizilen_g_ != GENISLIK || cizilen_h_ != YUKSEKLIK || dokunma_degisti) {
+        soru_ekrani_ciz(ortam_.ekran, soru_, bilgi_, d);
         ortam_.ekran.goster();
         yeniden_ciz_ = false;
         cizilen_g_ = GENISLIK;
         cizilen_h_ = YUKSEKLIK;
+        cizilen_dokunma_ = d;
     }
     if (s != Sonuc::cevap) return std::nullopt;
     if (cevap == dogru_) {

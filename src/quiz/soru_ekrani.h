@@ -17,6 +17,7 @@ inline constexpr Renk SORU_SECENEK{255, 215, 0};
 inline constexpr Renk SORU_UYARI{255, 100, 100};
 
 inline constexpr const char* SORU_IPUCU = "Cevaplamak için A, B, C veya D tuşuna basın.";
+inline constexpr const char* SORU_IPUCU_DOKUNMA = "Bir cevaba dokunun";
 inline constexpr const char* SORU_YANLIS_BILGISI = "Yanlış cevap! Yeni bir soru geliyor...";
 
 // Asks questions from URETILMIS_SORULAR (rebuilt when empty) until one is answered right
@@ -43,9 +44,16 @@ private:
     bool ilk_gecis_ = true;
     bool yeniden_ciz_ = true;
     int cizilen_g_ = 0, cizilen_h_ = 0;
+    // The picture drawn for a finger (its answers as rows a finger hits), and the row a
+    // finger came down on in this question: the answer is taken as it lifts there.
+    std::optional<Dokunma> cizilen_dokunma_;
+    std::optional<int> basilan_;
     std::vector<SDL_Event> parti_;
 };
 
 // The quiz picture at the current GENISLIK x YUKSEKLIK, without showing it. `bilgi` puts the
-// wrong-answer notice in place of the hint.
-void soru_ekrani_ciz(Ekran& ekran, const Soru& soru, bool bilgi);
+// wrong-answer notice in place of the hint. Where the last input was a touch (`dokunma`),
+// each answer is a row at least a finger's target tall and the hint speaks to a finger.
+void soru_ekrani_ciz(Ekran& ekran, const Soru& soru, bool bilgi, const Dokunma& dokunma = {});
+// The answer row (0 to 3) drawn for a finger at y, if any: the rows span the panel's width.
+std::optional<int> soru_secenek_satiri(int x, int y, const Dokunma& dokunma);

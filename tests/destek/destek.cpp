@@ -100,6 +100,24 @@ void fare_tikla(int x, int y, Uint8 dugme) {
     SDL_PushEvent(&e);
 }
 
+SDL_Event parmak_olayi(Uint32 tur, int x, int y) {
+    SDL_Event e{};
+    e.type = tur;
+    if (tur == SDL_MOUSEMOTION) {
+        e.motion.which = SDL_TOUCH_MOUSEID;
+        e.motion.state = SDL_BUTTON_LMASK;
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.which = SDL_TOUCH_MOUSEID;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = tur == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    return e;
+}
+
 void pencere_kapat() {
     SDL_Event e{};
     e.type = SDL_QUIT;

@@ -103,6 +103,9 @@ void olaylari_temizle();
 void tus_bas(SDL_Keycode tus, Uint16 mod = KMOD_NONE);
 void tus_birak(SDL_Keycode tus, Uint16 mod = KMOD_NONE);
 void fare_tikla(int x, int y, Uint8 dugme = SDL_BUTTON_LEFT);
+// The mouse event SDL makes of a finger's down, move or lift (SDL_MOUSEBUTTONDOWN,
+// SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP) at a point of the frame; a move holds the left button.
+SDL_Event parmak_olayi(Uint32 tur, int x, int y);
 void pencere_kapat();
 // A window event (focus lost, minimised, exposed, ...).
 void pencere_olayi(SDL_WindowEventID ne);

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "destek/destek.h"
+#include "gfx/simgeli_yazi.h"
 #include "level/duraklama.h"
 #include "level/durum_ozeti.h"
 #include "level/hud.h"
@@ -204,6 +205,38 @@ TEST_F(DuraklamaTest, ThePauseBoxSitsCentredOverTheLastPlayFrame) {
     s->kare();
     EXPECT_EQ(e.piksel(sol, ust), SIYAH);
     EXPECT_EQ(e.piksel(5, 595), KOYU_YESIL);
+}
+
+// Once the last input was a touch the box says to tap ▶ (drawn, the font has none) and the
+// menu's ☰; it is drawn again the moment a finger comes or a key after one.
+TEST_F(DuraklamaTest, ForAFingerTheBoxNamesThePlayControl) {
+    auto s = hareketli_seviye();
+    tus_bas(SDLK_p);
+    s->kare();
+    Ekran& e = t.ekran();
+    const auto ozet = piksel_ozeti(e);
+    t.ortam().dokunma.son_girdi = true;
+    fare_kipirdat();
+    s->kare();
+    EXPECT_NE(piksel_ozeti(e), ozet);
+
+    const Boyut baslik = e.yazi_boyutu(DURAKLAMA_BASLIGI, HUD_AFIS_BOYUTU);
+    const Boyut ipucu = simgeli_yazi_boyutu(e, "Devam etmek için ▶'e dokunun", HUD_YAZI_BOYUTU);
+    const int y0 = 300 - (baslik.h + ipucu.h) / 2 + baslik.h;
+    const int x0 = 600 - ipucu.g / 2 + e.yazi_boyutu("Devam etmek için ", HUD_YAZI_BOYUTU).g;
+    const auto beyaz_boyu = [&](int x) {
+        int n = 0;
+        for (int y = y0; y < y0 + ipucu.h; ++y) n += e.piksel(x, y) == BEYAZ;
+        return n;
+    };
+    // A triangle pointing right: tall at its base, short near its tip.
+    EXPECT_GE(beyaz_boyu(x0 + 1), ipucu.h * 2 / 5);
+    EXPECT_LE(beyaz_boyu(x0 + ipucu.h * 2 / 5), beyaz_boyu(x0 + 1) / 2);
+
+    t.ortam().dokunma.son_girdi = false;
+    fare_kipirdat();
+    s->kare();
+    EXPECT_EQ(piksel_ozeti(e), ozet);
 }
 
 // A key let go during the pause is let go in the first frame after it; a key pressed during

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -305,6 +306,58 @@ TEST_F(SoruEkrani, YalnizcaDegisinceCizer) {
     EXPECT_EQ(to.ekran().piksel(1819, 300), BEYAZ);
     EXPECT_GT(bilgi_satiri(SORU_UYARI), 0);
     EXPECT_EQ(bilgi_satiri(BEYAZ), 0);
+}
+
+// Where the last input was a touch: each answer is a row a finger hits (44 CSS px at the
+// scale of a 740 x 360 phone and of an 844 x 390 one), the hint speaks to a finger, and a
+// finger answers where it lifts on the row it came down on in this question.
+TEST_F(SoruEkrani, ParmaklaCevaplanir) {
+    ::SoruEkrani ekran(to.ortam());
+    const auto bas_kaldir = [](int asagi_y, int yukari_y) {
+        for (const SDL_Event& e : {parmak_olayi(SDL_MOUSEBUTTONDOWN, 600, asagi_y), parmak_olayi(SDL_MOUSEBUTTONUP, 600, yukari_y)}) {
+            SDL_Event k = e;
+            SDL_PushEvent(&k);
+        }
+    };
+    // Row B, as the desktop draws it: a click there answers nothing without a finger.
+    bas_kaldir(250, 250);
+    EXPECT_FALSE(ekran.adim());
+
+    for (const double olcek : {0.6, 0.65}) {
+        const int hedef = static_cast<int>(std::ceil(PARMAK_HEDEFI / olcek));
+        const Dokunma d{true, hedef};
+        int satir = -1, bas = 0;
+        std::vector<int> boylar;
+        for (int y = 0; y <= YUKSEKLIK; ++y) {
+            const auto s = y < YUKSEKLIK ? soru_secenek_satiri(600, y, d) : std::nullopt;
+            if (s.value_or(-1) == satir) continue;
+            if (satir >= 0) boylar.push_back(y - bas);
+            satir = s.value_or(-1);
+            bas = y;
+        }
+        ASSERT_EQ(boylar.size(), 4u) << olcek;
+        for (int h : boylar) EXPECT_GE(h * olcek, PARMAK_HEDEFI) << olcek << ": " << h;
+    }
+
+    to.ortam().dokunma = {true, 68};
+    const auto orta = [](int i) { return 184 + 74 * i + 37; };
+    // Down on A, lifted on B: no answer. A lift alone, as the finger that chose the end
+    // screen's button lifts over the question: none either.
+    bas_kaldir(orta(0), orta(1));
+    EXPECT_FALSE(ekran.adim());
+    SDL_Event kalkis = parmak_olayi(SDL_MOUSEBUTTONUP, 600, orta(1));
+    SDL_PushEvent(&kalkis);
+    EXPECT_FALSE(ekran.adim());
+    // The hint, exactly, under the panel.
+    TestOrtami r;
+    r.ekran().doldur(SORU_ARKA_PLAN);
+    r.ekran().yazi("Bir cevaba dokunun", 28, BEYAZ, 120, 500);
+    for (int y = 490; y < 560; ++y)
+        for (int x = 0; x < 1200; x += 3) ASSERT_EQ(to.ekran().piksel(x, y), r.ekran().piksel(x, y)) << x << "," << y;
+    EXPECT_EQ(bilgi_satiri(BEYAZ), 0) << "nothing of the keys' hint in the panel";
+    // Down and up on B: the right answer.
+    bas_kaldir(orta(1), orta(1));
+    EXPECT_EQ(ekran.adim(), std::optional<bool>(true));
 }
 
 struct EkranBoyutu {

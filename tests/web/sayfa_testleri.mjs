@@ -278,8 +278,12 @@ export async function sayfaTestleri(t) {
     await uyku(200);
     await dokun(await dugmeYeri("Duraklat"));
     await bekleKarede("tam ekranda ⏸ oyunu duraklatır", async () => (await sahne()) === 4);
-    await dokun(await dugmeYeri("Duraklat"));
-    await bekleKarede("⏸ oyunu sürdürür", async () => (await sahne()) === 1);
+    // Paused, the control is ▶, as the pause box says.
+    await bekle("⏸ duraklamada ▶ olur", async () =>
+      (await sayfa.$eval('#dokunma [data-ad="duraklat"]', (b) => b.textContent.trim())) === "▶");
+    await dokun(await dugmeYeri("Devam"));
+    await bekleKarede("▶ oyunu sürdürür", async () => (await sahne()) === 1);
+    if (!(await sayfa.$('#dokunma [aria-label="Duraklat"] .ikon-dur'))) await basarisiz("oyunda ⏸ geri gelmedi");
     await sayfa.evaluate(() => document.exitFullscreen());
     await bekle("tam ekrandan çıkıldı", () => sayfa.evaluate(() => !document.fullscreenElement));
   }
@@ -342,6 +346,67 @@ export async function sayfaTestleri(t) {
     await sayfa.click("#duzen-sifirla");
     await sayfa.click("#duzen-tamam");
     if ((await kutu()).join() !== ilk.join()) await basarisiz(`varsayılana dönmedi: ${(await kutu()).join(",")}`);
+    await cdp.detach();
+  }
+
+  adim("dokunma: başlık \"Başlamak için dokunun\" der; ☰'den AYARLAR: satırlar en az 44 CSS px, dokunuş Sessiz'i açar, " +
+    "kaydırmak listeyi kaydırır, Düğme düzeni paneli açar, Geri başlığa döner");
+  {
+    await ac(TELEFON);
+    await dokunmayaBaslat();
+    if (t.dokunmaBasligi) await t.dokunmaBasligi();
+    await dokun(await dugmeYeri("Menü"));
+    await dokun(await dugmeYeri("Ayarlar"));
+    await bekle("ayarlar", async () => (await sahne()) === 5);
+    // The play controls step aside (they would cover the last row and the hint); ☰ stays.
+    await bekle("oyun düğmeleri AYARLAR'da gizli", async () => !(await gorunur('#dokunma [aria-label="Kılıç Saldırısı"]')));
+    await dugmeYeri("Menü");
+    // The chosen row (Müzik, first) is white from its top to its foot, left of its text.
+    const secili = () => sayfa.evaluate(() => {
+      const c = document.getElementById("canvas");
+      const d = c.getContext("2d").getImageData(145, 0, 1, c.height).data;
+      let ust = -1, alt = -1;
+      for (let y = 100; y < c.height - 75; ++y) {
+        if (d[4 * y] === 255 && d[4 * y + 1] === 255 && d[4 * y + 2] === 255) {
+          if (ust < 0) ust = y;
+          alt = y;
+        } else if (ust >= 0) break;
+      }
+      return { ust, h: alt - ust + 3, olcek: c.getBoundingClientRect().width / c.width };
+    });
+    const ilk = await secili();
+    const sh = ilk.h, css = sh * ilk.olcek;
+    console.log(`   satır ${sh} px = ${css.toFixed(1)} CSS px`);
+    if (ilk.ust < 0 || css < 44) await basarisiz(`AYARLAR'da satır ${css.toFixed(1)} CSS px, 44'ten kısa`);
+    const satirOrtasi = (i, ust = ilk.ust) => ust + 2 + i * sh + sh / 2 - 2;
+    await dokun(await tuvalNoktasi(300, satirOrtasi(2)));
+    await bekle("Sessiz dosyada", async () => /^sessiz=1$/m.test(await t.ayarMetni()));
+    // "Tam ekran" by a finger takes the game with its controls, never the canvas alone.
+    await dokun(await tuvalNoktasi(300, satirOrtasi(3)));
+    await bekle("#oyun tam ekranda", () => sayfa.evaluate(() => document.fullscreenElement === document.getElementById("oyun")));
+    await sayfa.evaluate(() => document.exitFullscreen());
+    await bekle("tam ekrandan çıkıldı", () => sayfa.evaluate(() => !document.fullscreenElement));
+    await uyku(300);
+    // A swipe up by some rows moves the list, and acts on none.
+    const kaydirma = async (y0, y1) => {
+      await bas(7, await tuvalNoktasi(300, y0));
+      for (let i = 1; i <= 6; ++i) await kaydir(7, await tuvalNoktasi(300, y0 + (y1 - y0) * i / 6));
+      await kaldir(7);
+    };
+    await kaydirma(480, 150);
+    await bekle("liste kaydı", async () => (await secili()).ust < 0);
+    if (!/^sessiz=1$/m.test(await t.ayarMetni())) await basarisiz("kaydırma bir satırı değiştirdi");
+    // Within the list: the thumbs' row lies over the frame's foot, pause and ☰ over its top.
+    for (let i = 0; i < 6; ++i) await kaydirma(490, 110);
+    // At the end: the layout editor's row, "Varsayılanlara dön", "Geri".
+    const gorunen = Math.floor((600 - 75 - 105) / sh);
+    const listeUst = 105 - 2;
+    await uyku(300);
+    await dokun(await tuvalNoktasi(300, satirOrtasi(gorunen - 3, listeUst)));
+    await bekle("Düğme düzeni paneli", () => gorunur("#duzen"));
+    await sayfa.click("#duzen-tamam");
+    await dokun(await tuvalNoktasi(300, satirOrtasi(gorunen - 1, listeUst)));
+    await bekle("Geri ile başlık", async () => (await sahne()) === 0 && (await baslikEkrani()));
     await cdp.detach();
   }
 

@@ -7,6 +7,9 @@
 //
 //   node tarayici_testi.mjs WEB_KLASORU BASLIK.ppm [OLCUM.json]
 //
+// BASLIK_DOKUNMA=file.ppm names the Linux build's title for a finger, which a phone's page
+// must show.
+//
 // OLCUM.json receives the figures measured on the way: time from page load to the title,
 // the frame period in play, the file sizes. WEB_EKRAN_GORUNTUSU=file.png keeps a picture of
 // the page on its title screen.
@@ -212,8 +215,8 @@ await bekle("başlık ekranı", baslikEkrani);
 olcum.baslik_ms = Math.round(baslikMs);
 console.log(`   sayfanın açılışından başlığa ${olcum.baslik_ms} ms`);
 
-// The canvas, read back as the page shows it, must be the Linux build's title frame.
-async function baslikKaresiAyni() {
+// The canvas, read back as the page shows it, against a frame of the Linux build, pixel for pixel.
+async function kareAyni(ppmYolu) {
   const ppm = readFileSync(ppmYolu);
   // P6\n1200 600\n255\n
   const baslik = ppm.toString("latin1", 0, 20).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
@@ -245,7 +248,7 @@ async function baslikKaresiAyni() {
 }
 
 adim("başlık karesi Linux'unkiyle piksel piksel aynı");
-await baslikKaresiAyni();
+await kareAyni(ppmYolu);
 
 // Headless chromium's GPU is software, so the page draws in 2D on its own; the way a phone
 // draws is asked for by name here.
@@ -257,7 +260,7 @@ adim("WebGL ile (?cizim=webgl): aynı başlık karesi; oyunda adım başına en 
   await bekle("başlık ekranı", baslikEkrani);
   const cizim = await sayfa.evaluate(() => Module.velkaranCizim);
   if (!/^webgl/.test(cizim)) await basarisiz(`?cizim=webgl ile sayfa ${cizim} ile çiziyor`);
-  await baslikKaresiAyni();
+  await kareAyni(ppmYolu);
   await sayfa.focus("#canvas");
   await tus("Enter");
   await bekle("bölüm 1 ve şövalye", sovalyeGorunur);
@@ -490,7 +493,8 @@ if (!/^muzik=8$/m.test(await ayarMetni())) await basarisiz(`ayar yeniden yüklem
 
 // ---- the rest, each on a page of its own (tests/web/sayfa_testleri.mjs)
 await sayfa.close();
-await sayfaTestleri({ tarayici, adres, sayfaAc, adim, bekle, basarisiz, uyku, olcum, sunucu: { gonderilen },
+await sayfaTestleri({ tarayici, adres, sayfaAc, adim, bekle, basarisiz, uyku, olcum, sunucu: { gonderilen }, ayarMetni,
+  dokunmaBasligi: process.env.BASLIK_DOKUNMA && (() => kareAyni(process.env.BASLIK_DOKUNMA)),
   sayfayiKullan: (p) => { sayfa = p; }, ekran: { baslikEkrani, oyunEkrani, sovalyeGorunur, bolumSonuIleri, soruEkrani,
     gecisEkrani, satirdaIlkX, renklerUyar, tuvalBoyutu }, renkler: { GOVDE, GOK } });
 

@@ -19,6 +19,7 @@
 #include "app/baslangic/sessiz.h"
 #include "app/ekranlar/akis.h"
 #include "app/ekranlar/ayar_ekrani.h"
+#include "app/girdi/dokunma_izi.h"
 #include "app/girdi/kayit.h"
 #include "app/girdi/kumanda.h"
 #include "app/girdi/sinyal.h"
@@ -93,6 +94,7 @@ struct Oturum::Oyun {
     KumandaGirdi kumanda{ceviri};
     GercekSaat saat;
     std::optional<SesDenetimi> denetim;
+    std::optional<DokunmaIzi> dokunma;
     std::optional<Ortam> ortam;
     std::optional<AyarBaglami> ayar_baglami;
     std::optional<OyunAkisi> akis;
@@ -150,12 +152,19 @@ Oturum::Oyun::Oyun(On& on)
         if (!*baslangic) denetim->tam_ekran_degisti(tam_ekran);
     };
 
-    ortam.emplace(Ortam{ekran, saat, muzik, *denetim, muzik_yolu(), tam_ekran_gec, tuslar, {}});
+    // Above the replay, as the volume keys are: a replay sees the fingers its run saw. Only
+    // where there are touch controls to name: elsewhere nothing of it is in the chain.
+    if (dokunma_dugmeleri()) dokunma.emplace(*denetim, parmak_hedefi);
+    ortam.emplace(Ortam{ekran, saat, muzik, dokunma ? static_cast<Girdi&>(*dokunma) : *denetim, muzik_yolu(),
+                        tam_ekran_gec, tuslar, {}});
+    if (dokunma) dokunma->bagla(ortam->dokunma, !on.oynatici && dokunmatik_sayfa());
     ortam->ses = &ses;
     kumanda.sahne_bagla(ortam->sahne);
     if (on.kaydedici) on.kaydedici->yaziciya_bagla(on.kayit_yazici.get(), &ortam->sahne);
     ceviri.sahne_bagla(ortam->sahne);
     ayar_baglami.emplace(AyarBaglami{*denetim, on.baglar, &kumanda});
+    // The touch controls' layout is the page's; where it has them, AYARLAR opens their editor.
+    if (dokunmatik_sayfa()) ayar_baglami->dugme_duzeni = dugme_duzenini_ac;
     sayfaya_bagla(*ortam);
     if (tam_ekran_basla) ortam->tam_ekran_toggle();
     *baslangic = false;

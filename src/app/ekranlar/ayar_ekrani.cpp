@@ -22,28 +22,26 @@ constexpr int BEKLEME_MS = 100;
 constexpr int TEKER_ADIM = 3;  // lines per notch of the wheel
 // "Emin misiniz?" and its two answers, from the key column.
 constexpr int EVET_X = 170, HAYIR_X = 260, CEVAP_G = 80;
+// For a finger: one line of hints below the list, so more rows show; a finger that moves a
+// third of a row is a swipe, not a tap.
+constexpr int DOKUNMA_ALT_PAY = 75;
+constexpr int DOKUNMA_MESAJ_ALTTAN = 70, DOKUNMA_IPUCU_ALTTAN = 38;
+constexpr int KAYMA_PAYI = 3;
 
 constexpr std::size_t ILK_EYLEM = 4;
 enum Satir : std::size_t { MUZIK = 0, EFEKT = 1, SESSIZ = 2, TAM_EKRAN = 3 };
-std::size_t varsayilan_satiri() { return ILK_EYLEM + EYLEMLER.size(); }
-std::size_t geri_satiri() { return varsayilan_satiri() + 1; }
-bool eylem_satiri(std::size_t s) { return s >= ILK_EYLEM && s < varsayilan_satiri(); }
+std::size_t eylemlerin_sonu() { return ILK_EYLEM + EYLEMLER.size(); }
+bool eylem_satiri(std::size_t s) { return s >= ILK_EYLEM && s < eylemlerin_sonu(); }
 
 // The list as drawn: a heading above the sound's rows and one above the actions', which
 // names the two columns where they are.
 constexpr std::size_t SES_BASLIGI = 0, TUS_BASLIGI = ILK_EYLEM + 1;
-std::size_t cizgi_sayisi() { return AyarEkrani::satir_sayisi() + 2; }
 std::size_t cizgisi(std::size_t s) { return s + 1 + (s >= ILK_EYLEM ? 1 : 0); }
-std::optional<std::size_t> satiri(std::size_t c) {
-    if (c == SES_BASLIGI || c == TUS_BASLIGI || c >= cizgi_sayisi()) return std::nullopt;
-    return c - 1 - (c > TUS_BASLIGI ? 1 : 0);
-}
 
 // Columns from the centre, so a full screen keeps the block together.
 int sol_x() { return taban_bol(GENISLIK, 2) - 450; }
 int tus_x() { return taban_bol(GENISLIK, 2) + 80; }
 int dugme_x() { return taban_bol(GENISLIK, 2) + 300; }
-int gorunur_cizgi() { return std::max(1, (YUKSEKLIK - ALT_PAY - LISTE_UST) / SATIR_H); }
 
 constexpr Renk SECIM{255, 255, 255};
 constexpr Renk DOLU{255, 215, 0};
@@ -71,7 +69,25 @@ bool ayni_dugme(const std::optional<KumandaGirisi>& a, const std::optional<Kuman
 }
 }  // namespace
 
-std::size_t AyarEkrani::satir_sayisi() { return geri_satiri() + 1; }
+// The layout editor's row comes after the actions, where there is one.
+std::optional<std::size_t> AyarEkrani::duzen_satiri() const {
+    if (!b_.dugme_duzeni) return std::nullopt;
+    return eylemlerin_sonu();
+}
+std::size_t AyarEkrani::varsayilan_satiri() const { return eylemlerin_sonu() + (b_.dugme_duzeni ? 1 : 0); }
+std::size_t AyarEkrani::geri_satiri() const { return varsayilan_satiri() + 1; }
+std::size_t AyarEkrani::satir_sayisi() const { return geri_satiri() + 1; }
+std::size_t AyarEkrani::cizgi_sayisi() const { return satir_sayisi() + 2; }
+std::optional<std::size_t> AyarEkrani::satiri(std::size_t c) const {
+    if (c == SES_BASLIGI || c == TUS_BASLIGI || c >= cizgi_sayisi()) return std::nullopt;
+    return c - 1 - (c > TUS_BASLIGI ? 1 : 0);
+}
+
+int AyarEkrani::satir_h() const {
+    return ortam_.dokunma.son_girdi ? std::max(SATIR_H, ortam_.dokunma.hedef) : SATIR_H;
+}
+int AyarEkrani::alt_pay() const { return ortam_.dokunma.son_girdi ? DOKUNMA_ALT_PAY : ALT_PAY; }
+int AyarEkrani::gorunur_cizgi() const { return std::max(1, (YUKSEKLIK - alt_pay() - LISTE_UST) / satir_h()); }
 
 void baglari_uygula(AyarBaglami& b) {
     b.baglar.ekrana_yay();
@@ -130,13 +146,28 @@ std::optional<bool> AyarEkrani::olaylar(const std::vector<SDL_Event>& grup) {
                 break;
             }
             case SDL_MOUSEMOTION:
+                // A finger does not hover: moved while down, it scrolls.
+                if (ortam_.dokunma.son_girdi) {
+                    if (basma_ && (e.motion.state & SDL_BUTTON_LMASK)) parmak_kaydi(e.motion.y);
+                    cizilecek = true;
+                    break;
+                }
                 if (bekleme_ != Bekleme::yok) break;
                 fare_gezdi(e.motion.x, e.motion.y);
                 cizilecek = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && ortam_.dokunma.son_girdi) {
+                    parmak_indi(e.button.x, e.button.y);
+                    break;
+                }
                 if (e.button.button != SDL_BUTTON_LEFT || bekleme_ != Bekleme::yok) break;
                 if (fare(e.button.x, e.button.y)) return true;
+                cizilecek = true;
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT || !ortam_.dokunma.son_girdi) break;
+                if (parmak_kalkti(e.button.x, e.button.y)) return true;
                 cizilecek = true;
                 break;
             // What the controller gave while the screen asked for a button: it came in the
@@ -154,6 +185,10 @@ std::optional<bool> AyarEkrani::olaylar(const std::vector<SDL_Event>& grup) {
             default: break;
         }
     }
+    // A finger came, or a key after one: rows and hints for the hands at the screen.
+    if (ortam_.dokunma.son_girdi != cizilen_dokunma_.son_girdi ||
+        (ortam_.dokunma.son_girdi && ortam_.dokunma.hedef != cizilen_dokunma_.hedef))
+        cizilecek = true;
     if (!mesaj_.empty() && SDL_TICKS_PASSED(SDL_GetTicks(), mesaj_son_)) {
         mesaj_.clear();
         isaretli_.clear();
@@ -273,6 +308,10 @@ void AyarEkrani::sec() {
         }
         return;
     }
+    if (secili_ == duzen_satiri()) {
+        b_.dugme_duzeni();
+        return;
+    }
     // Keys, buttons and sound at once, with no undo: asked first, "Hayır" chosen.
     if (secili_ == varsayilan_satiri()) {
         onay_ = true;
@@ -312,14 +351,49 @@ void AyarEkrani::dugme_verildi(const KumandaGirisi& g) {
 std::optional<int> AyarEkrani::satir_y(std::size_t s) const {
     const std::size_t c = cizgisi(s);
     if (c < ust_ || c >= ust_ + static_cast<std::size_t>(gorunur_cizgi())) return std::nullopt;
-    return LISTE_UST + static_cast<int>(c - ust_) * SATIR_H;
+    return LISTE_UST + static_cast<int>(c - ust_) * satir_h();
+}
+
+void AyarEkrani::parmak_indi(int x, int y) { basma_ = Basma{x, y, ust_}; }
+
+void AyarEkrani::parmak_kaydi(int y) {
+    const int dy = y - basma_->y;
+    const int h = satir_h();
+    if (std::abs(dy) * KAYMA_PAYI >= h) basma_->kaydi = true;
+    if (!basma_->kaydi) return;
+    // The list follows the finger, a line for each row's height it has moved.
+    const int en_fazla = std::max(0, static_cast<int>(cizgi_sayisi()) - gorunur_cizgi());
+    const int kayma = (dy + (dy < 0 ? -h / 2 : h / 2)) / h;
+    ust_ = static_cast<std::size_t>(std::clamp(static_cast<int>(basma_->ust) - kayma, 0, en_fazla));
+}
+
+bool AyarEkrani::iptal_kutusunda(int x, int y) const {
+    const auto sy = satir_y(secili_);
+    if (!sy || y < *sy - 2 || y >= *sy - 2 + satir_h()) return false;
+    const int ix = (sutun_ == 0 ? dugme_x() : tus_x()) - 6;
+    return x >= ix && x < ix + HUCRE_G;
+}
+
+bool AyarEkrani::parmak_kalkti(int x, int y) {
+    if (!basma_) return false;
+    const bool kaydi = basma_->kaydi;
+    basma_.reset();
+    if (kaydi) return false;
+    // A wait for a key or a button: a phone may have neither, so the row offers İptal.
+    if (bekleme_ != Bekleme::yok) {
+        if (!iptal_kutusunda(x, y)) return false;
+        bekleme_ = Bekleme::yok;
+        if (b_.kumanda) b_.kumanda->yakala(false);
+        return false;
+    }
+    return fare(x, y);
 }
 
 // The pointer over a row chooses it, and on an action's row its column, as a PC menu does;
 // it never acts.
 void AyarEkrani::fare_gezdi(int x, int y) {
     if (y < LISTE_UST) return;
-    const int c = (y - LISTE_UST) / SATIR_H;
+    const int c = (y - LISTE_UST) / satir_h();
     if (c >= gorunur_cizgi()) return;
     const auto s = satiri(ust_ + static_cast<std::size_t>(c));
     if (!s) return;
@@ -334,7 +408,7 @@ void AyarEkrani::fare_gezdi(int x, int y) {
 
 bool AyarEkrani::fare(int x, int y) {
     if (y < LISTE_UST) return false;
-    const int c = (y - LISTE_UST) / SATIR_H;
+    const int c = (y - LISTE_UST) / satir_h();
     if (c >= gorunur_cizgi()) return false;
     const auto s = satiri(ust_ + static_cast<std::size_t>(c));
     if (!s) return false;
@@ -397,6 +471,8 @@ bool AyarEkrani::varsayilandan_farkli(std::size_t s) const {
 
 void AyarEkrani::ciz() {
     Ekran& e = ortam_.ekran;
+    cizilen_dokunma_ = ortam_.dokunma;
+    const bool parmak = ortam_.dokunma.son_girdi;
     ust_sinirla();
     e.doldur(ACIK_MAVI);
     e.yazi_yatay_ortala("AYARLAR", BASLIK_BOYUT, KOYU_KIRMIZI, BASLIK_Y);
@@ -404,8 +480,10 @@ void AyarEkrani::ciz() {
     const Ayarlar& a = b_.ses.ayarlar();
     const std::size_t n = static_cast<std::size_t>(gorunur_cizgi());
     const int genislik = dugme_x() + 260 - sol_x();
+    // A taller row (a finger's) keeps its text in its middle.
+    const int sh = satir_h(), pay = (sh - SATIR_H) / 2;
     for (std::size_t c = ust_; c < std::min(cizgi_sayisi(), ust_ + n); ++c) {
-        const int y = LISTE_UST + static_cast<int>(c - ust_) * SATIR_H;
+        const int y = LISTE_UST + static_cast<int>(c - ust_) * sh + pay;
         const auto satir = satiri(c);
         if (!satir) {
             if (c == SES_BASLIGI) {
@@ -415,19 +493,25 @@ void AyarEkrani::ciz() {
                 e.yazi("Klavye", YAZI_BOYUT, KOYU_GRI, tus_x(), y);
                 e.yazi("Kumanda", YAZI_BOYUT, KOYU_GRI, dugme_x(), y);
             }
-            e.dikdortgen(KOYU_GRI, sol_x() - 10, y + SATIR_H - 5, genislik, 1);
+            e.dikdortgen(KOYU_GRI, sol_x() - 10, y - pay + sh - 5, genislik, 1);
             continue;
         }
         const std::size_t s = *satir;
         const bool secik = s == secili_;
         const bool isaret = std::find(isaretli_.begin(), isaretli_.end(), s) != isaretli_.end();
-        if (secik || isaret) e.dikdortgen(secik ? SECIM : CAKISMA, sol_x() - 10, y - 2, genislik, SATIR_H - 2);
-        if (isaret && secik) e.dikdortgen(KOYU_KIRMIZI, sol_x() - 10, y - 2, genislik, SATIR_H - 2, 2);
+        if (secik || isaret) e.dikdortgen(secik ? SECIM : CAKISMA, sol_x() - 10, y - pay - 2, genislik, sh - 2);
+        if (isaret && secik) e.dikdortgen(KOYU_KIRMIZI, sol_x() - 10, y - pay - 2, genislik, sh - 2, 2);
         if (varsayilandan_farkli(s)) e.daire(DEGISMIS, sol_x() - 22, y + 11, 4);
         const auto hucre = [&](int sutun, int x, const std::string& metin) {
             const bool bekliyor = secik && eylem_satiri(s) && sutun_ == sutun && bekleme_ != Bekleme::yok;
+            // Waiting for a key on a phone that may have none: the other cell is İptal.
+            if (parmak && secik && eylem_satiri(s) && sutun_ != sutun && bekleme_ != Bekleme::yok) {
+                e.dikdortgen(KOYU_KIRMIZI, x - 6, y - pay - 2, HUCRE_G, sh - 2);
+                e.yazi("İptal", YAZI_BOYUT, BEYAZ, x, y);
+                return;
+            }
             if (secik && eylem_satiri(s) && sutun_ == sutun)
-                e.dikdortgen(KOYU_KIRMIZI, x - 6, y - 2, HUCRE_G, SATIR_H - 2, 2);
+                e.dikdortgen(KOYU_KIRMIZI, x - 6, y - pay - 2, HUCRE_G, sh - 2, 2);
             e.yazi(bekliyor ? (bekleme_ == Bekleme::tus ? "Bir tuşa basın…" : "Bir düğmeye basın…") : metin, YAZI_BOYUT,
                    bekliyor || isaret ? KOYU_KIRMIZI : SIYAH, x, y);
         };
@@ -448,13 +532,16 @@ void AyarEkrani::ciz() {
             e.yazi(EYLEMLER[i].etiket, YAZI_BOYUT, SIYAH, sol_x(), y);
             hucre(0, tus_x(), tus_ekran_adi(b_.baglar.tus(i)));
             hucre(1, dugme_x(), dugme_metni(b_.baglar, i));
+        } else if (s == duzen_satiri()) {
+            e.yazi("Düğme düzeni", YAZI_BOYUT, SIYAH, sol_x(), y);
+            e.yazi("Dokunma düğmelerini taşı", YAZI_BOYUT, SIYAH, tus_x(), y);
         } else {
             e.yazi(s == geri_satiri() ? "Geri" : "Varsayılanlara dön", YAZI_BOYUT, SIYAH, sol_x(), y);
             if (s == varsayilan_satiri() && onay_) {
                 e.yazi("Emin misiniz?", YAZI_BOYUT, KOYU_KIRMIZI, tus_x(), y);
                 for (const bool evet : {true, false}) {
                     const int x = tus_x() + (evet ? EVET_X : HAYIR_X);
-                    if (evet == onay_evet_) e.dikdortgen(KOYU_KIRMIZI, x - 6, y - 2, CEVAP_G, SATIR_H - 2, 2);
+                    if (evet == onay_evet_) e.dikdortgen(KOYU_KIRMIZI, x - 6, y - pay - 2, CEVAP_G, sh - 2, 2);
                     e.yazi(evet ? "Evet" : "Hayır", YAZI_BOYUT, SIYAH, x, y);
                 }
             }
@@ -470,8 +557,19 @@ void AyarEkrani::ciz() {
     if (ust_ > 0)
         e.cokgen(KOYU_GRI, {{ok_x, LISTE_UST + 20.0}, {ok_x + 24, LISTE_UST + 20.0}, {ok_x + 12, LISTE_UST + 2.0}});
     if (ust_ + n < cizgi_sayisi()) {
-        const double alt = LISTE_UST + static_cast<double>(n) * SATIR_H - 4;
+        const double alt = LISTE_UST + static_cast<double>(n) * sh - 4;
         e.cokgen(KOYU_GRI, {{ok_x, alt - 18}, {ok_x + 24, alt - 18}, {ok_x + 12, alt}});
+    }
+    if (parmak) {
+        // One line for a finger: what a tap and a swipe do here.
+        if (!mesaj_.empty()) e.yazi_yatay_ortala(mesaj_, YAZI_BOYUT, KOYU_KIRMIZI, YUKSEKLIK - DOKUNMA_MESAJ_ALTTAN);
+        const char* ipucu = bekleme_ == Bekleme::tus     ? "Eyleme verilecek tuşa basın ya da İptal'e dokunun"
+                            : bekleme_ == Bekleme::dugme ? "Kumandada bir düğmeye basın ya da İptal'e dokunun"
+                            : onay_                      ? "Evet ya da Hayır'a dokunun"
+                                                         : "Bir satıra dokunun; listeyi parmağınızla kaydırın";
+        e.yazi_yatay_ortala(ipucu, YAZI_BOYUT, KOYU_GRI, YUKSEKLIK - DOKUNMA_IPUCU_ALTTAN);
+        e.goster();
+        return;
     }
     if (!mesaj_.empty()) e.yazi_yatay_ortala(mesaj_, YAZI_BOYUT, KOYU_KIRMIZI, YUKSEKLIK - MESAJ_ALTTAN);
     const char* klavye = "↑ ↓ : Seç    ← → : Değiştir    ENTER : Düzenle    ESC : Geri";

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 #include <string>
@@ -20,6 +21,9 @@ struct AyarBaglami {
     SesDenetimi& ses;
     TusBaglari& baglar;
     KumandaGirdi* kumanda = nullptr;  // asked for a button to bind; null: none
+    // Opens the touch controls' layout editor ("Düğme düzeni"); empty where there are no
+    // touch controls, and then the row is not there.
+    std::function<void()> dugme_duzeni = nullptr;
 };
 
 // Applies the bindings everywhere they act (the names on screen, the controller) and
@@ -58,11 +62,30 @@ public:
     const std::vector<std::size_t>& isaretli() const { return isaretli_; }
     // Whether row `s` differs from its default (a dot beside it says so).
     bool varsayilandan_farkli(std::size_t s) const;
-    static std::size_t satir_sayisi();
+    std::size_t satir_sayisi() const;
     // Where row `s` is drawn (its top), or nothing while it is scrolled away.
     std::optional<int> satir_y(std::size_t s) const;
+    // A row's height: a finger's target where the last input was a touch.
+    int satir_h() const;
+    // "Düğme düzeni", the row of the touch controls' layout, where there is one.
+    std::optional<std::size_t> duzen_satiri() const;
+    // The first line shown, headings counted (a finger's swipe moves it).
+    std::size_t ust() const { return ust_; }
 
 private:
+    // The rows as this screen has them, and the lines they are drawn on, headings counted.
+    std::size_t varsayilan_satiri() const;
+    std::size_t geri_satiri() const;
+    std::size_t cizgi_sayisi() const;
+    std::optional<std::size_t> satiri(std::size_t c) const;
+    int alt_pay() const;
+    int gorunur_cizgi() const;
+    // A finger: down, moved (a swipe scrolls), lifted (a tap acts, as a click does). True:
+    // "Geri" was tapped.
+    void parmak_indi(int x, int y);
+    void parmak_kaydi(int y);
+    bool parmak_kalkti(int x, int y);
+    bool iptal_kutusunda(int x, int y) const;
     void tus_olayi(const SDL_Event& e);
     bool fare(int x, int y);  // true: "Geri" was clicked
     void fare_gezdi(int x, int y);
@@ -85,4 +108,13 @@ private:
     std::vector<std::size_t> isaretli_;
     Uint32 mesaj_son_ = 0;
     std::vector<SDL_Event> grup_;
+    // Where a finger came down, the first line shown then, and whether it has moved far
+    // enough to be a swipe rather than a tap.
+    struct Basma {
+        int x, y;
+        std::size_t ust;
+        bool kaydi = false;
+    };
+    std::optional<Basma> basma_;
+    Dokunma cizilen_dokunma_;  // what the picture on screen was drawn for
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ekranlar/oyun.h"
 
+#include "gfx/simgeli_yazi.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -99,11 +101,11 @@ Gecis gecis_metni(int bolum) {
 
 }  // namespace
 
-void baslik_ciz(Ekran& e) {
+void baslik_ciz(Ekran& e, bool dokunma) {
     e.doldur(ACIK_MAVI);
     e.yazi_yatay_ortala("VELKARAN", 84, KOYU_KIRMIZI, 150);
     e.yazi_yatay_ortala("Bölüm 1: Kraliçe Örümcek", 48, SIYAH, 250);
-    e.yazi_yatay_ortala("Başlamak için ENTER'a basın", 48, BEYAZ, 400);
+    e.yazi_yatay_ortala(dokunma ? BASLIK_BASLA_DOKUNMA : BASLIK_BASLA, 48, BEYAZ, 400);
     bool ilk = true;
     for (std::size_t c = 0; c < KONTROLLER.size(); ++c) {
         const Sutun& s = KONTROLLER[c];
@@ -117,13 +119,19 @@ void baslik_ciz(Ekran& e) {
             ilk = false;
         }
     }
-    const Boyut ipucu = e.yazi_boyutu(BASLIK_AYAR_IPUCU, KONTROL_BOYUT);
-    e.yazi(BASLIK_AYAR_IPUCU, KONTROL_BOYUT, SIYAH, GENISLIK - AYAR_IPUCU_PAYI - ipucu.g, AYAR_IPUCU_Y);
+    const char* ayar = dokunma ? BASLIK_AYAR_IPUCU_DOKUNMA : BASLIK_AYAR_IPUCU;
+    const Boyut ipucu = simgeli_yazi_boyutu(e, ayar, KONTROL_BOYUT);
+    simgeli_yazi(e, ayar, KONTROL_BOYUT, SIYAH, GENISLIK - AYAR_IPUCU_PAYI - ipucu.g, AYAR_IPUCU_Y);
+}
+
+void BaslikEkrani::ciz() {
+    cizilen_dokunma_ = ortam_.dokunma.son_girdi;
+    baslik_ciz(ortam_.ekran, cizilen_dokunma_);
+    ortam_.ekran.goster();
 }
 
 BaslikEkrani::BaslikEkrani(Ortam& ortam) : ortam_(ortam) {
-    baslik_ciz(ortam_.ekran);
-    ortam_.ekran.goster();
+    ciz();
     ortam_.sahne = Sahne::baslik;
     try {
         ortam_.muzik.baslik_cal();
@@ -138,6 +146,8 @@ std::optional<bool> BaslikEkrani::adim() {
     ortam_.girdi.bekle(grup_);
     siradaki_ = 0;
     basla_ = false;
+    // A finger came, or a key after one: the title says how to start to the hands at it.
+    if (ortam_.dokunma.son_girdi != cizilen_dokunma_) ciz();
     return surdur();
 }
 
@@ -152,8 +162,7 @@ std::optional<bool> BaslikEkrani::ayarlardan_donus(bool acik) {
     ayarlarda_ = false;
     if (!acik) return false;
     ortam_.sahne = Sahne::baslik;
-    baslik_ciz(ortam_.ekran);
-    ortam_.ekran.goster();
+    ciz();
     return surdur();
 }
 
@@ -163,8 +172,7 @@ std::optional<bool> BaslikEkrani::surdur() {
         if (e.type == SDL_QUIT) return false;
         // A window uncovered or restored shows the same title again rather than black.
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-            baslik_ciz(ortam_.ekran);
-            ortam_.ekran.goster();
+            ciz();
             continue;
         }
         if (e.type != SDL_KEYDOWN) continue;
@@ -179,8 +187,7 @@ std::optional<bool> BaslikEkrani::surdur() {
                 return std::nullopt;
             case SDLK_F11:
                 ortam_.tam_ekran_toggle();
-                baslik_ciz(ortam_.ekran);
-                ortam_.ekran.goster();
+                ciz();
                 break;
             default: break;
         }

@@ -11,9 +11,14 @@
 #include "gfx/ortam.h"
 
 inline constexpr const char* BASLIK_AYAR_IPUCU = "A : Ayarlar";
+inline constexpr const char* BASLIK_BASLA = "Başlamak için ENTER'a basın";
+// Where the last input was a touch: a tap anywhere starts, the menu (☰) opens the settings.
+inline constexpr const char* BASLIK_BASLA_DOKUNMA = "Başlamak için dokunun";
+inline constexpr const char* BASLIK_AYAR_IPUCU_DOKUNMA = "☰ : Ayarlar";
 
-// The title with its controls list, the keys named as they are now bound.
-void baslik_ciz(Ekran& ekran);
+// The title with its controls list, the keys named as they are now bound; `dokunma`: its
+// lines for a finger.
+void baslik_ciz(Ekran& ekran, bool dokunma = false);
 
 // The title screen: waits for keys; A opens the settings over it.
 class BaslikEkrani {
@@ -34,8 +39,10 @@ public:
 
 private:
     std::optional<bool> surdur();
+    void ciz();
 
     Ortam& ortam_;
+    bool cizilen_dokunma_ = false;
     std::vector<SDL_Event> grup_;
     std::size_t siradaki_ = 0;
     bool basla_ = false;

@@ -44,6 +44,13 @@ EM_JS(int, kumanda_var, (), {
         : Array.prototype.some.call(navigator.getGamepads ? navigator.getGamepads() : [], (k) => k)) ? 1 : 0;
 });
 
+// The page shows what the screen up asks of a finger (the pause control turns to ▶ while
+// play is paused): it hears of every change of screen.
+EM_JS(void, sahneyi_bildir, (int sahne), {
+    if (Module.velkaranSahneDegisti) Module.velkaranSahneDegisti(sahne);
+});
+extern "C" int velkaran_sahne();
+
 struct Dongu {
     std::unique_ptr<Oturum> oturum;
     AdimArasi ara;
@@ -53,6 +60,7 @@ struct Dongu {
     bool kare_istendi = false;
     bool bitiyor = false;
     long zamanlayici = 0;
+    int sahne = -1;
 };
 Dongu dongu;
 
@@ -128,6 +136,7 @@ void calistir(double t) {
             }
         }
         dongu.ara = dongu.oturum->adim();
+        if (const int s = velkaran_sahne(); s != dongu.sahne) sahneyi_bildir(dongu.sahne = s);
     }
 }
 }  // namespace

@@ -4,12 +4,17 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/girdi/tus_baglari.h"
 #include "app/platform/tarayici.h"
 
 namespace {
 Tuslar dokunulan;
 const Ortam* baglanan = nullptr;
+// CSS px per pixel of the frame, as the page lays the canvas out (Module._velkaran_olcek).
+double olcek = 1.0;
 
 // A browser goes full screen only within a few seconds of a player's key, click or tap
 // (transient activation) and only where the page's host allows it (an iframe needs
@@ -17,6 +22,12 @@ const Ortam* baglanan = nullptr;
 EM_JS(int, sayfa_tam_ekran_girebilir, (), {
     const izin = document.fullscreenEnabled;
     const etkin = !navigator.userActivation || navigator.userActivation.isActive;
+    // Played by touch, full screen takes the game with its controls, as the menu's "Tam
+    // ekran" does (AYARLAR's row by a finger): the game keeps its frame, the page scales it.
+    if (izin && etkin && document.body.classList.contains("dokunma") && Module.velkaranTamEkranKapsayici) {
+        Module.velkaranTamEkranKapsayici();
+        return 0;
+    }
     if (izin && etkin) return 1;
     if (Module.velkaranTamEkranOlmadi) Module.velkaranTamEkranOlmadi(izin ? "jest" : "izin");
     return 0;
@@ -51,10 +62,37 @@ EMSCRIPTEN_KEEPALIVE void velkaran_tus(int tus, int basili) {
 // The screen up now, as Sahne counts them (title 0, play 1, end of level 2, question 3),
 // or -1 before the game has begun.
 EMSCRIPTEN_KEEPALIVE int velkaran_sahne() { return baglanan ? static_cast<int>(baglanan->sahne) : -1; }
+
+// The page laid the canvas out anew: one pixel of the frame is `css` CSS px now.
+EMSCRIPTEN_KEEPALIVE void velkaran_olcek(double css) {
+    if (css > 0) olcek = css;
 }
+}
+
+// The page's own test for a touch device, the one that shows its touch controls at load.
+EM_JS(int, sayfa_dokunmatik, (), {
+    return navigator.maxTouchPoints > 0 && matchMedia("(any-pointer: coarse)").matches ? 1 : 0;
+});
+
+EM_JS(void, sayfa_dugme_duzeni, (), {
+    if (Module.velkaranDugmeDuzeni) Module.velkaranDugmeDuzeni();
+});
 
 Tuslar dokunma_oklari() { return dokunulan; }
 
 void sayfaya_bagla(const Ortam& ortam) { baglanan = &ortam; }
 
 bool tam_ekran_girilebilir() { return sayfa_tam_ekran_girebilir() != 0; }
+
+bool dokunma_dugmeleri() { return true; }
+
+bool dokunmatik_sayfa() { return sayfa_dokunmatik() != 0; }
+
+// A frame shown smaller than its pixels needs taller targets; one shown larger keeps the
+// game's own 44.
+int parmak_hedefi() {
+    constexpr double CSS_HEDEF = 44.0;
+    return std::max(PARMAK_HEDEFI, static_cast<int>(std::ceil(CSS_HEDEF / olcek)));
+}
+
+void dugme_duzenini_ac() { sayfa_dugme_duzeni(); }
