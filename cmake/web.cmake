@@ -21,7 +21,7 @@ set(velkaran_web_baglama
   -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=FS
   # The page's calls into the game (src/app/platform/web/sayfa.cpp and tarayici.cpp).
-  -sEXPORTED_FUNCTIONS=_main,_velkaran_yeniden_ciz,_velkaran_tam_ekranda,_velkaran_tus,_velkaran_sahne,_velkaran_uyan,_velkaran_olcek
+  -sEXPORTED_FUNCTIONS=_main,_velkaran_yeniden_ciz,_velkaran_tam_ekranda,_velkaran_tus,_velkaran_sahne,_velkaran_uyan,_velkaran_olcek,_velkaran_devam_dokunmasi
   -lidbfs.js
   # The settings' folder, read from the browser's storage before main starts.
   --pre-js "${CMAKE_CURRENT_SOURCE_DIR}/src/app/platform/web/ayar_klasoru.js"

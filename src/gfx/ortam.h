@@ -12,6 +12,7 @@
 
 #include "gfx/ekran.h"
 #include "ortak/sesler.h"
+#include "ortak/yardim.h"
 
 // The four arrow keys held in this frame.
 struct Tuslar {
@@ -31,6 +32,8 @@ struct AdimArasi {
     };
     Tur tur = kare;
     int ms = 0;
+    // kare: steps a second (fewer at a slower game speed, each step the same).
+    int kare_hizi = FPS;
 };
 
 // The desktop's frame clock (and the tests' clock, which never sleeps).
@@ -135,6 +138,14 @@ struct Ortam {
     // screen takes nothing until the loop tells it how they were left. Empty: there are no
     // settings to open.
     std::function<void()> ayarlar = nullptr;
+    // The assists in force for the next step of play (the player's, or a recording's).
+    // Empty: none.
+    std::function<Yardim()> yardim = nullptr;
+    // Called once, in the step that wins a level: keeps how far the player got and the
+    // time, and says what the end screen shows of it. Empty: nothing is kept.
+    std::function<BolumSuresi(int bolum, int adim, bool yardimli)> bolum_kazanildi = nullptr;
+    // The highest level reached (the title offers to continue there). Empty: level 1.
+    std::function<int()> ilerleme = nullptr;
     // Kept by the input chain as each batch is taken; false without a touch screen.
     Dokunma dokunma = {};
 };

@@ -209,3 +209,18 @@ void Sovalye::iskender_ilerlet() {
         iskender_sayac = 0;
     }
 }
+
+// No waiting --------------------------------------------------------------------------
+
+// Each weapon still keeps its own rule of one at a time (a bomb falling, a ball lying, a
+// cheese out, a yogurt in the air) and İskender its once a level; only the wait after a use
+// goes. The laser still burns its tea while it fires, and the pot is full again after.
+void Sovalye::beklemeleri_sil() {
+    if (!beklemesiz) return;
+    nukleer_bomba_cooldown = 0;
+    cig_kofte_cooldown = 0;
+    kunefe_cooldown = 0;
+    manti_cooldown = 0;
+    tavsan_kani_lazer_cooldown = 0;
+    if (!tavsan_kani_lazer_aktif) tavsan_kani_cay_demi = tavsan_kani_cay_demi_max;
+}

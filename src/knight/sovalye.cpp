@@ -58,7 +58,7 @@ void Sovalye::hareket_et(const Tuslar& tuslar) {
 }
 
 void Sovalye::hasar_al(int miktar) {
-    if (iskender_formu) return;
+    if (iskender_formu || yenilmez) return;
     if (iksir_kalkan_aktif) miktar /= 10;  // amounts are never negative: this truncates
     if (kalkan_aktif) {
         // What the shield cannot hold is lost, never passed on to life.
@@ -119,6 +119,7 @@ void Sovalye::guncelle() {
     yogurt_ilerlet();
     mantilar_ilerlet();
     iskender_ilerlet();
+    beklemeleri_sil();
 }
 
 void Sovalye::donguleri_cal() const {

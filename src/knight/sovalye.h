@@ -227,6 +227,10 @@ public:
     int iskender_sayac = 0;
     int iskender_sure = 840;
     bool iskender_kullanildi = false;
+    // Assists, set by the level before each step: no damage taken; special weapons ready
+    // again as soon as they are used.
+    bool yenilmez = false;
+    bool beklemesiz = false;
 
 private:
     // guncelle's steps, in their order.
@@ -255,6 +259,7 @@ private:
     void yogurt_ilerlet();
     void mantilar_ilerlet();
     void iskender_ilerlet();
+    void beklemeleri_sil();
 
     void figur_ciz(Ekran& ekran) const;
     void katmanlar_ciz(Ekran& ekran) const;

@@ -7,6 +7,9 @@ namespace {
 constexpr int BASLIK_BOYUT = 72;
 constexpr int ALT_BOYUT = 48;
 constexpr int ETIKET_BOYUT = 42;
+// Between the second line and the first button, which leave 43 px at any size.
+constexpr int SURE_BOYUT = 32;
+constexpr int SURE_Y = 5;
 
 struct Metinler {
     const char* baslik;
@@ -84,12 +87,23 @@ Dugmeler bolum_sonu_dugmeleri(int bolum, bool kazandi) {
     return d;
 }
 
-void bolum_sonu_ciz(Ekran& e, int bolum, bool kazandi) {
+std::string sure_satiri_metni(const BolumSuresi& s) {
+    std::string m = "Süre: " + sure_metni(s.adim);
+    if (s.yardimli) m += " (yardımlı)";
+    if (s.yeni_rekor)
+        m += "  Yeni rekor!";
+    else if (s.onceki > 0)
+        m += "  (Rekor: " + sure_metni(s.onceki) + ")";
+    return m;
+}
+
+void bolum_sonu_ciz(Ekran& e, int bolum, bool kazandi, const std::string& sure_satiri) {
     e.doldur_disinda(ACIK_MAVI, 0, YUKSEKLIK - 100, GENISLIK, 100);
     e.dikdortgen(KOYU_YESIL, 0, YUKSEKLIK - 100, GENISLIK, 100);
     const Metinler m = metinler(bolum, kazandi);
     e.yazi_yatay_ortala(m.baslik, BASLIK_BOYUT, m.renk, taban_bol(YUKSEKLIK, 2) - 100);
     e.yazi_yatay_ortala(m.alt, ALT_BOYUT, BEYAZ, taban_bol(YUKSEKLIK, 2) - 40);
+    if (kazandi && !sure_satiri.empty()) e.yazi_yatay_ortala(sure_satiri, SURE_BOYUT, BEYAZ, taban_bol(YUKSEKLIK, 2) + SURE_Y);
     for (const Dugme& d : bolum_sonu_dugmeleri(bolum, kazandi)) {
         e.dikdortgen(d.dolgu, d.kutu.x, d.kutu.y, d.kutu.g, d.kutu.h);
         e.dikdortgen(BEYAZ, d.kutu.x, d.kutu.y, d.kutu.g, d.kutu.h, 3);

@@ -11,6 +11,7 @@
 
 #include "gfx/ortam.h"
 #include "ortak/sabit_liste.h"
+#include "ortak/yardim.h"
 
 struct Dugme {
     Kutu kutu;
@@ -30,7 +31,12 @@ Dugmeler bolum_sonu_dugmeleri(int bolum, bool kazandi);
 // Every stop of the level's music is guarded: a failure is ignored and play goes on.
 void muzigi_durdur(Ortam& ortam);
 
-void bolum_sonu_ciz(Ekran& ekran, int bolum, bool kazandi);
+// `sure_satiri`: the winning time's line, under the outcome; empty for none.
+void bolum_sonu_ciz(Ekran& ekran, int bolum, bool kazandi, const std::string& sure_satiri = {});
+
+// The time line of a won level: "Süre: 1:05.31", marked when an assist that changes play
+// was on, then "Yeni rekor!" or the best it did not beat.
+std::string sure_satiri_metni(const BolumSuresi& s);
 
 // One event while the screen is shown; a result ends the level.
 std::optional<BolumSonucu> bolum_sonu_olayi(const SDL_Event& olay, int bolum, bool kazandi, Ortam& ortam);

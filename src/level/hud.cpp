@@ -18,7 +18,9 @@ constexpr int SATIR_ARALIGI = 35;
 constexpr int YEMEK_ARALIGI = HUD_YEMEK_SLOT_H + 8;
 constexpr int BAR_ARALIGI = HUD_BAR_H + 10;
 constexpr int YEMEK_YAZISI_X = 140;  // 10 px right of the refill bar's end
-constexpr int AFIS_PAYI = 10;  // the black box around the wizard banner's line, on every side
+constexpr int AFIS_PAYI = 10;
+constexpr int YARDIM_ISARETI_Y = 62;  // the label's 32-px line ends above it
+constexpr int YARDIM_ISARETI_BOYUTU = 24;  // the black box around the wizard banner's line, on every side
 
 constexpr Renk ALTIN_SARISI{255, 215, 0};
 constexpr Renk SOLUK_KIRMIZI{255, 100, 100};
@@ -182,6 +184,7 @@ std::vector<HudYazi> HudDuzeni::yazilar() const {
     hepsi.insert(hepsi.end(), satirlar.begin(), satirlar.end());
     hepsi.push_back(yemek_yazisi);
     if (sersem_satiri) hepsi.push_back(*sersem_satiri);
+    if (yardim_isareti) hepsi.push_back(*yardim_isareti);
     return hepsi;
 }
 
@@ -246,6 +249,18 @@ void hud_duzeni_doldur(const Seviye& seviye, HudDuzeni& d) {
     } else {
         d.sersem_satiri.reset();
     }
+
+    // Small, under the level's label: a time made this way is marked too.
+    if (seviye.yardim.oyunu_degistirir()) {
+        HudYazi& yi = yazi_yeri(d.yardim_isareti);
+        yaz(yi.metin, "Yardım açık");
+        yi.renk = ALTIN_SARISI;
+        yi.x = GENISLIK - 150;
+        yi.y = YARDIM_ISARETI_Y;
+        yi.boyut = YARDIM_ISARETI_BOYUTU;
+    } else {
+        d.yardim_isareti.reset();
+    }
 }
 
 HudDuzeni hud_duzeni(const Seviye& seviye) {
@@ -295,4 +310,5 @@ void hud_ciz(Ekran& ekran, const Seviye& seviye) {
 
     yazi_ciz(ekran, d.yemek_yazisi);
     if (d.sersem_satiri) yazi_ciz(ekran, *d.sersem_satiri);
+    if (d.yardim_isareti) yazi_ciz(ekran, *d.yardim_isareti);
 }

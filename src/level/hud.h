@@ -44,6 +44,7 @@ struct HudDuzeni {
     int prog = 0;   // green width of the refill bar, 0..100 px
     HudYazi yemek_yazisi;
     std::optional<HudYazi> sersem_satiri;  // level 1, Queen Spider stunned
+    std::optional<HudYazi> yardim_isareti;  // under the label while an assist changes play
 
     // Every text, in the order it is drawn (banner with its centre as x, y).
     std::vector<HudYazi> yazilar() const;

@@ -37,6 +37,7 @@ Seviye::Seviye(int bolum_, Ortam& ortam_) : bolum(bolum_), ortam(ortam_), oyuncu
         const Nokta p = mini_baslangic(bolum, i);
         mini_bosslar.push_back(sahiplen(mini_dusman_olustur(bolum, p.x, p.y)));
     }
+    yardimi_al();
     // Stop, load, loop: the first step that fails leaves the level silent.
     try {
         ortam.muzik.durdur();
@@ -49,7 +50,8 @@ AdimArasi Seviye::adim_arasi() const {
     // A paused frame does not pace itself: it waits for the next event instead, which
     // spares the processor.
     if (duraklama.aktif()) return {AdimArasi::olay, DURAKLAMA_BEKLEME_MS};
-    return {AdimArasi::kare, 0};
+    // The game's speed is the clock's: fewer steps a second, each one as it always is.
+    return {AdimArasi::kare, 0, yardim.adim_hizi(FPS)};
 }
 
 std::optional<BolumSonucu> Seviye::kare() {
@@ -88,7 +90,7 @@ std::optional<BolumSonucu> Seviye::kareyi_surdur() {
 
     if (kazandi || kaybetti) {
         ses_bildir(ortam, sesler);
-        bolum_sonu_ciz(ortam.ekran, bolum, kazandi);
+        bolum_sonu_ciz(ortam.ekran, bolum, kazandi, sure_satiri);
         ortam.ekran.goster();
         return std::nullopt;
     }
@@ -297,6 +299,13 @@ void Seviye::kazanma_kaybetme() {
     if (!kazandi && mini_bosslar_tamamlandi && dusman && dusman->can <= 0) {
         kazandi = true;
         sesler.ekle(Ses::bolum_kazanildi);
+        BolumSuresi sure{adim_sayisi, yardim_kullanildi};
+        // What cannot be kept is not shown as kept; the time still is.
+        try {
+            if (ortam.bolum_kazanildi) sure = ortam.bolum_kazanildi(bolum, adim_sayisi, yardim_kullanildi);
+        } catch (...) {
+        }
+        sure_satiri = sure_satiri_metni(sure);
     }
     if (!kaybetti && oyuncu.can <= 0) {
         kaybetti = true;
@@ -319,7 +328,19 @@ void Seviye::surekli_sesler() {
     if (!kazandi && !kaybetti) oyuncu.donguleri_cal();
 }
 
+void Seviye::yardimi_al() {
+    try {
+        yardim = ortam.yardim ? ortam.yardim() : Yardim{};
+    } catch (...) {
+    }
+    oyuncu.yenilmez = yardim.yenilmez;
+    oyuncu.beklemesiz = yardim.beklemesiz;
+}
+
 void Seviye::oyun_adimi() {
+    yardimi_al();
+    if (yardim.oyunu_degistirir()) yardim_kullanildi = true;
+    ++adim_sayisi;
     // A failure in the knight's move skips its update; either is forgotten by next frame.
     try {
         const Tuslar tuslar = ortam.tuslar ? ortam.tuslar() : Tuslar{};

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "enemies/buyucu.h"
@@ -68,6 +69,14 @@ public:
     // What the last frame sounded: its cues in order and its loops. The knight and every
     // enemy of the level raise theirs into it as they happen.
     KareSesleri sesler;
+    // The assists of the last step (its pace also sets the next frame's).
+    Yardim yardim;
+    // Steps played so far: the level's time, at 60 a second whatever the pace.
+    int adim_sayisi = 0;
+    // An assist that changes play was on in one of them.
+    bool yardim_kullanildi = false;
+    // The winning time's line of the end screen; empty until the level is won.
+    std::string sure_satiri;
 
 private:
     std::optional<BolumSonucu> kareyi_surdur();
@@ -81,6 +90,7 @@ private:
     void dondurma_testi(Dusman& d);
     void buyucu_savasi_baslat();
     void kazanma_kaybetme();
+    void yardimi_al();
     Dusman* sahiplen(std::unique_ptr<Dusman> d);
     void surekli_sesler();
 

@@ -14,14 +14,7 @@
 namespace {
 
 SDL_Event tus(SDL_Keycode k) { return klavye_olayi(SDL_KEYDOWN, k); }
-SDL_Event tikla(int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
+SDL_Event tikla(int x, int y) { return fare_olayi(x, y); }
 
 std::size_t E(const char* ad) { return eylem_bul(ad).value_or(0); }
 

@@ -172,7 +172,9 @@ TEST_F(AyarDokunmaTest, AWaitForAKeyOffersIptal) {
 TEST_F(AyarDokunmaTest, TheLayoutRowOpensTheEditorWhereThereIsOne) {
     const std::size_t satir = 4 + EYLEMLER.size();
     ASSERT_EQ(ekran.duzen_satiri(), std::optional<std::size_t>(satir));
-    parmak(200, 500, -2000);
+    // Swiped up a row at a time until it shows (the assists' rows follow it).
+    for (int i = 0; i < 40 && !ekran.satir_y(satir); ++i) parmak(200, 400, 400 - 68);
+    ASSERT_TRUE(ekran.satir_y(satir));
     dokun(200, orta(satir));
     EXPECT_EQ(duzen_acildi, 1);
 

@@ -250,6 +250,59 @@ TEST(Kayit, ARecordingWrittenAsTheRunGoesReplaysItAndItsBeginningIsWhole) {
     std::remove(yol.c_str());
 }
 
+// A run whose player turned assists on and off as it went replays at the recorded pace
+// with the recorded assists, whatever the player who watches it has set.
+TEST(Kayit, AReplayWithAssistsReproducesTheRunAtItsRecordedSpeed) {
+    Iz kayitli_iz;
+    Kayit kayit;
+    double kayitli_saniye = 0;
+    {
+        TestOrtami t;
+        Surucu surucu(t, 3000);
+        KayitBasligi b = baslik(20261217);
+        b.yardim.hiz = 70;
+        Kaydedici kaydedici(surucu, b);
+        tohumlari_uygula(b);
+        Ortam o{t.ekran(),  t.saat, t.muzik, kaydedici, "/yok/muzik.mp3", kaydedici.tam_ekran_sar([&] { t.tam_ekran_toggle(); }),
+                kaydedici.tuslari_sar([&] { return t.tuslar; }), {}};
+        // The player's settings change along the way, as on the settings screen.
+        o.yardim = kaydedici.yardimi_sar([&] {
+            Yardim y;
+            y.hiz = surucu.cagri < 800 ? 70 : 50;
+            y.yenilmez = surucu.cagri > 300 && surucu.cagri < 1500;
+            y.beklemesiz = surucu.cagri > 1200;
+            return y;
+        });
+        oyunu_oynat(o, kayitli_iz);
+        kayit = kaydedici.kayit();
+        kayitli_saniye = t.saat.saniye;
+    }
+    ASSERT_GE(say(kayit, KayitOgesi::yardim), 3) << "the assists changed during play";
+
+    const auto oynat_yardimla = [&](bool yardimla, double& saniye) {
+        TestOrtami t;
+        Oynatici oynatici(kayit_coz(kayit_bayt(kayit)), t.girdi);
+        tohumlari_uygula(kayit.baslik);
+        URETILMIS_INDEX = 0;
+        Ortam o{t.ekran(),  t.saat, t.muzik, oynatici, "/yok/muzik.mp3", oynatici.tam_ekran_sar([&] { t.tam_ekran_toggle(); }),
+                oynatici.tuslar(), {}};
+        // This player has set nothing: the recording's assists are all there is.
+        if (yardimla) o.yardim = oynatici.yardim();
+        Iz iz;
+        oyunu_oynat(o, iz);
+        EXPECT_EQ(oynatici.sapti(), !yardimla);
+        saniye = t.saat.saniye;
+        return iz;
+    };
+    double saniye = 0;
+    const Iz iz = oynat_yardimla(true, saniye);
+    EXPECT_EQ(iz.kare, kayitli_iz.kare);
+    EXPECT_EQ(ilk_fark(iz.sayilar, kayitli_iz.sayilar), -1);
+    EXPECT_EQ(saniye, kayitli_saniye) << "the same pace, frame for frame";
+    // Without the assists the same input goes another way: the comparison above means something.
+    EXPECT_NE(ilk_fark(oynat_yardimla(false, saniye).sayilar, kayitli_iz.sayilar), -1);
+}
+
 TEST(Kayit, AnotherSeedIsAnotherRun) {
     // The comparison above means something only if the seeds decide the run.
     const KayitliOyun a = kaydet(1, 400);
@@ -424,6 +477,20 @@ Kayit ornek_kayit() {
 std::string u32(std::uint32_t v);
 std::string u64(std::uint64_t v);
 
+// The header is 63 bytes: magic (8), version (2), two seeds (4 + 4), width, height (4 + 4),
+// full screen (1), level reached (1), assists (3), eight best times (32). The first
+// record's tag follows. Versions 1 and 2 stopped after full screen.
+constexpr std::size_t BASLIK_BAYT = 63;
+constexpr std::size_t ESKI_BASLIK_BAYT = 27;
+
+// `bayt`, a file of this version, as version 1 or 2 wrote the same records: the header
+// cut after full screen.
+std::string eski_surumde(std::string bayt, char surum) {
+    bayt.erase(ESKI_BASLIK_BAYT, BASLIK_BAYT - ESKI_BASLIK_BAYT);
+    bayt[8] = surum;
+    return bayt;
+}
+
 TEST(KayitDosyasi, WhatIsWrittenIsReadBack) {
     const Kayit k = ornek_kayit();
     const std::string bayt = kayit_bayt(k);
@@ -448,13 +515,14 @@ TEST(KayitDosyasi, WhatIsWrittenIsReadBack) {
     EXPECT_EQ(olaylar[6].text.text[0], 0) << "a kind the game ignores keeps its type only";
 
     // A file of the first version: the wheel was its type alone, and still reads so.
-    std::string eski = kayit_basligi_bayt(k.baslik);
-    eski[8] = 1;
-    eski += "P" + u32(1) + u32(SDL_MOUSEWHEEL) + "S" + u64(1);
+    const std::string eski = eski_surumde(kayit_basligi_bayt(k.baslik), 1) + "P" + u32(1) + u32(SDL_MOUSEWHEEL) + "S" + u64(1);
     const Kayit eski_kayit = kayit_coz(eski);
     ASSERT_EQ(eski_kayit.ogeler.size(), 1u);
     EXPECT_EQ(eski_kayit.ogeler[0].olaylar[0].type, SDL_MOUSEWHEEL);
     EXPECT_EQ(eski_kayit.ogeler[0].olaylar[0].wheel.y, 0);
+    // The second version kept every event as this one does: its records read the same.
+    const Kayit ikinci = kayit_coz(eski_surumde(bayt, 2));
+    EXPECT_EQ(kayit_bayt(ikinci), bayt);
     EXPECT_TRUE(geri.ogeler[2].oklar.sol && geri.ogeler[2].oklar.yukari && !geri.ogeler[2].oklar.sag);
     EXPECT_EQ(geri.ogeler[3].ekran, (KayitliBoyut{1920, 1080, true, false}));
 
@@ -465,9 +533,45 @@ TEST(KayitDosyasi, WhatIsWrittenIsReadBack) {
     std::remove(yol.c_str());
 }
 
-// The header is 27 bytes: magic (8), version (2), two seeds (4 + 4), width, height (4 + 4),
-// full screen (1). The first record's tag follows.
-constexpr std::size_t BASLIK_BAYT = 27;
+// What the player had kept travels in the header, each change of the assists as a record;
+// a file of the first or second version still reads, as a run without either.
+TEST(KayitDosyasi, ProgressAssistsAndTimesAreReadBackAndOlderFilesStillRead) {
+    Kayit k{baslik(4), {parti({SDLK_RETURN})}};
+    k.baslik.ilerleme = 3;
+    k.baslik.yardim = Yardim{60, true, false};
+    k.baslik.rekorlar.yer(2, false) = 4000;
+    k.baslik.rekorlar.yer(4, true) = 123456;
+    KayitOgesi y;
+    y.tur = KayitOgesi::yardim;
+    y.yardimlar = Yardim{100, false, true};
+    k.ogeler.push_back(y);
+    const Kayit geri = kayit_coz(kayit_bayt(k));
+    EXPECT_EQ(geri.baslik.ilerleme, 3);
+    EXPECT_EQ(geri.baslik.yardim, (Yardim{60, true, false}));
+    EXPECT_EQ(geri.baslik.rekorlar, k.baslik.rekorlar);
+    ASSERT_EQ(geri.ogeler.size(), 2u);
+    EXPECT_EQ(geri.ogeler[1].yardimlar, (Yardim{100, false, true}));
+
+    // The same run as the first and second versions wrote it: the header stops after full
+    // screen, and the run is one without progress, assists or times.
+    Kayit yuklu{baslik(4), {parti({SDLK_RETURN}), bos(3)}};
+    yuklu.baslik.ilerleme = 3;
+    yuklu.baslik.yardim = Yardim{60, true, false};
+    for (const char surum : {'\1', '\2'}) {
+        const std::string eski = eski_surumde(kayit_bayt(yuklu), surum);
+        const Kayit ilk = kayit_coz(eski);
+        EXPECT_EQ(ilk.baslik.rastgele_tohum, 4u) << int{surum};
+        EXPECT_EQ(ilk.baslik.ilerleme, 1) << int{surum};
+        EXPECT_EQ(ilk.baslik.yardim, Yardim{}) << int{surum};
+        EXPECT_EQ(ilk.baslik.rekorlar, Rekorlar{}) << int{surum};
+        EXPECT_EQ(ilk.parti_sayisi(), 4u) << int{surum};
+        EXPECT_EQ(ilk.son, KayitSonu::tam) << int{surum};
+        // An assists record has no place in it.
+        const std::string eski_y =
+            eski.substr(0, ESKI_BASLIK_BAYT) + "Y" + std::string{'\x50', '\0', '\0'} + "S" + std::string(8, '\0');
+        EXPECT_THROW(kayit_coz(eski_y), KayitHatasi) << int{surum};
+    }
+}
 
 std::string u32(std::uint32_t v) {
     std::string b;
@@ -485,7 +589,15 @@ std::string dosya(const std::string& kayitlar, std::uint64_t partiler) {
 TEST(KayitDosyasi, WhatIsNotAWholeRecordingIsRefusedInOneLine) {
     const std::string iyi = kayit_bayt(ornek_kayit());
     std::string surum = iyi;
-    surum[8] = 3;
+    surum[8] = 4;
+    std::string eski_surum = iyi;
+    eski_surum[8] = 0;
+    std::string bolum = iyi;
+    bolum[27] = 5;
+    std::string hiz = iyi;
+    hiz[28] = 45;
+    std::string rekor = iyi;
+    rekor[35] = rekor[36] = rekor[37] = rekor[38] = '\x7F';
     std::string boyut = iyi;
     boyut[18] = boyut[19] = boyut[20] = boyut[21] = 0;  // width 0
     std::string mantik = iyi;
@@ -499,7 +611,13 @@ TEST(KayitDosyasi, WhatIsNotAWholeRecordingIsRefusedInOneLine) {
         {"empty", "", "boş"},
         {"foreign", "\x89PNG\r\n\x1a\n and more", "Velkaran kaydı değil"},
         {"foreign and short", "VELX", "Velkaran kaydı değil"},
-        {"a later version", surum, "sürümü 3"},
+        {"a later version", surum, "sürümü 4"},
+        {"version 0", eski_surum, "sürümü 0"},
+        {"level 5 reached", bolum, "geçersiz bölüm 5"},
+        {"speed 45 %", hiz, "oyun hızı 45"},
+        {"a best time of years", rekor, "geçersiz rekor"},
+        {"assists with speed 0", dosya(std::string("Y") + '\0' + '\0' + '\0', 0), "oyun hızı 0"},
+        {"assists with a flag of 2", dosya(std::string("Y") + '\x50' + '\2' + '\0', 0), "0 ya da 1"},
         {"zero width", boyut, "pencere boyutu"},
         {"flag neither 0 nor 1", mantik, "0 ya da 1"},
         {"half a header", iyi.substr(0, BASLIK_BAYT - 1), "yarıda"},

@@ -90,6 +90,9 @@ const std::vector<Beklenen> BEKLENENLER = {
     {D(SDL_CONTROLLER_BUTTON_START), Sahne::baslik, SDLK_RETURN},
     {D(SDL_CONTROLLER_BUTTON_A), Sahne::baslik, SDLK_RETURN},
     {D(SDL_CONTROLLER_BUTTON_BACK), Sahne::baslik, SDLK_ESCAPE},
+    // X continues where the player got to; the right stick's çiğ köfte push does not.
+    {D(SDL_CONTROLLER_BUTTON_X), Sahne::baslik, SDLK_c},
+    {E(SDL_CONTROLLER_AXIS_RIGHTX, +1), Sahne::baslik, SDLK_UNKNOWN},
     {D(SDL_CONTROLLER_BUTTON_START), Sahne::bolum_sonu, SDLK_1},
     {D(SDL_CONTROLLER_BUTTON_BACK), Sahne::bolum_sonu, SDLK_ESCAPE},
     // Every button the end screen shows: on (2), again (1), back to the start (3).

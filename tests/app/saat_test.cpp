@@ -94,12 +94,12 @@ TEST(KareRitmi, SabitBeklemeVeYeniHizYeniRitimBaslatir) {
 
 
 // The page's beat over animation frames of a display's rate: the steps each frame takes.
-std::vector<int> adimlar(AnimasyonRitmi& r, double bas, double hz, int kare) {
+std::vector<int> adimlar(AnimasyonRitmi& r, double bas, double hz, int kare, int hiz = FPS) {
     std::vector<int> v;
     for (int i = 0; i < kare; ++i) {
         const double t = bas + i * 1000.0 / hz;
         int n = 0;
-        while (r.adim_var(t)) ++n;
+        while (r.adim_var(t, hiz)) ++n;
         v.push_back(n);
     }
     return v;
@@ -115,12 +115,14 @@ TEST(AnimasyonRitmi, SixtyStepsASecondOnAnyDisplay) {
     struct Satir {
         double hz;
         int en_az, en_cok;  // steps in one frame
+        int hiz = FPS;      // steps a second asked for (a slower game speed: fewer)
     };
-    for (const Satir& s : {Satir{60, 1, 1}, Satir{30, 2, 2}, Satir{144, 0, 1}, Satir{120, 0, 1}, Satir{75, 0, 1}}) {
+    for (const Satir& s : {Satir{60, 1, 1}, Satir{30, 2, 2}, Satir{144, 0, 1}, Satir{120, 0, 1}, Satir{75, 0, 1},
+                           Satir{60, 0, 1, FPS / 2}, Satir{30, 1, 1, FPS / 2}, Satir{60, 0, 1, FPS * 7 / 10}}) {
         AnimasyonRitmi r;
         const int kare = static_cast<int>(s.hz) * 10;
-        const std::vector<int> v = adimlar(r, 1000, s.hz, kare);
-        EXPECT_NEAR(toplam(v), 10 * FPS, 1) << s.hz << " Hz: ten seconds";
+        const std::vector<int> v = adimlar(r, 1000, s.hz, kare, s.hiz);
+        EXPECT_NEAR(toplam(v), 10 * s.hiz, 1) << s.hz << " Hz at " << s.hiz << " steps a second: ten seconds";
         for (int i = 1; i < kare; ++i) {
             EXPECT_GE(v[static_cast<std::size_t>(i)], s.en_az) << s.hz << " Hz, frame " << i;
             EXPECT_LE(v[static_cast<std::size_t>(i)], s.en_cok) << s.hz << " Hz, frame " << i;

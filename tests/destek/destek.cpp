@@ -90,13 +90,18 @@ void tus_olayi(Uint32 tur, SDL_Keycode tus, Uint16 mod) {
 void tus_bas(SDL_Keycode tus, Uint16 mod) { tus_olayi(SDL_KEYDOWN, tus, mod); }
 void tus_birak(SDL_Keycode tus, Uint16 mod) { tus_olayi(SDL_KEYUP, tus, mod); }
 
-void fare_tikla(int x, int y, Uint8 dugme) {
+SDL_Event fare_olayi(int x, int y, Uint8 dugme) {
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = dugme;
     e.button.state = SDL_PRESSED;
     e.button.x = x;
     e.button.y = y;
+    return e;
+}
+
+void fare_tikla(int x, int y, Uint8 dugme) {
+    SDL_Event e = fare_olayi(x, y, dugme);
     SDL_PushEvent(&e);
 }
 

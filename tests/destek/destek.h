@@ -20,7 +20,12 @@ Yazilar& test_yazilari();
 struct TestSaat final : Saat {
     int tik = 0;
     int bekleme_ms = 0;
-    void tick(int) override { ++tik; }
+    // The time the ticks stood for, had each waited out its frame at the rate asked.
+    double saniye = 0;
+    void tick(int fps) override {
+        ++tik;
+        saniye += 1.0 / fps;
+    }
     void bekle_ms(int ms) override { bekleme_ms += ms; }
 };
 
@@ -97,6 +102,8 @@ auto sonuna_kadar(E& ekran, int en_fazla = 100000) -> typename decltype(ekran.ad
 // A key event as the platform delivers one: pressed or released, the key, its scancode and
 // the modifiers held.
 SDL_Event klavye_olayi(Uint32 tur, SDL_Keycode tus, Uint16 mod = KMOD_NONE);
+// A mouse button pressed at (x, y).
+SDL_Event fare_olayi(int x, int y, Uint8 dugme = SDL_BUTTON_LEFT);
 
 // Real SDL events, pushed to the queue as the platform would deliver them.
 void olaylari_temizle();

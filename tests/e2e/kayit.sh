@@ -98,7 +98,8 @@ tus Escape
 temiz_bitti "$SURE" || basarisiz "oynatmada ESC: $NEDEN"
 
 echo "== a header alone: one line, no window"
-head -c 27 "$KAYIT" >"$D/baslik.kayit"
+# The header of a version 3 recording is 63 bytes (the crafted ones above are version 1's 27).
+head -c 63 "$KAYIT" >"$D/baslik.kayit"
 timeout 20 env -u DISPLAY SDL_VIDEODRIVER=x11 "$IKILI" --replay "$D/baslik.kayit" >"$D/cikti" 2>"$D/hata"
 kod=$?
 [ "$kod" -eq 0 ] || basarisiz "yalnız başlık: çıkış kodu $kod; $(cat "$D/hata")"

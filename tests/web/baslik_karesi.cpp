@@ -1,6 +1,7 @@
 // The Linux build's title frame, as the window shows it (1200 x 600, the window's pixel
 // format), written as a binary PPM: what the browser's canvas must match pixel for pixel.
-// With a second file, the title for a finger too, as a phone's page shows it.
+// With a second file, the title for a finger too, as a phone's page shows it after the
+// browser test's walk reached level 2 (its "C : Devam (Bölüm 2)" line included).
 //
 //   web_baslik_karesi CIKTI.ppm [DOKUNMA.ppm]
 #include <SDL.h>
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
             SDL_CreateRGBSurfaceWithFormat(0, PENCERE_GENISLIK, PENCERE_YUKSEKLIK, 32, SDL_PIXELFORMAT_RGB888);
         for (int i = 1; i < argc && kod == 0; ++i) {
             Ekran ekran(yuzey, yazilar);
-            baslik_ciz(ekran, i == 2);
+            baslik_ciz(ekran, i == 2, i == 2 ? 2 : 1);
             std::vector<unsigned char> rgb;
             rgb.reserve(static_cast<std::size_t>(yuzey->w) * yuzey->h * 3);
             for (int y = 0; y < yuzey->h; ++y)

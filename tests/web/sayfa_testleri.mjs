@@ -72,7 +72,7 @@ function sanalSaat() {
 
 export async function sayfaTestleri(t) {
   const { tarayici, adres, sayfaAc, adim, bekle, basarisiz, uyku, olcum, sayfayiKullan, sunucu } = t;
-  const { baslikEkrani, oyunEkrani, sovalyeGorunur, bolumSonuIleri, soruEkrani, tuvalBoyutu } = t.ekran;
+  const { baslikEkrani, oyunEkrani, sovalyeGorunur, bolumSonuIleri, soruEkrani, gecisEkrani, devamSatiri, tuvalBoyutu } = t.ekran;
   let sayfa = null;
   async function ac(gorunum, hazirliklar = [], etkinlesmeden = false, baglam = tarayici) {
     if (sayfa) await sayfa.close();
@@ -214,7 +214,9 @@ export async function sayfaTestleri(t) {
     window.velkaranTuslar = [];
     Module._velkaran_tus = (tus, basili) => { window.velkaranTuslar.push([tus, basili]); return asil(tus, basili); };
   });
-  await dokun(await tuvalNoktasi(600, 300));
+  // On the line that asks for Return: the walk before reached level 2, and the line above,
+  // "C : Devam (Bölüm 2)", would continue there.
+  await dokun(await tuvalNoktasi(600, 420));
   for (let i = 0; i < 400 && !(await sovalyeGorunur()); ++i) await kare(KARE_60);
   if (!(await sovalyeGorunur())) await basarisiz("dokunuşla bölüm 1 başlamadı");
   await kare(KARE_60, 60);  // landed
@@ -584,5 +586,19 @@ export async function sayfaTestleri(t) {
     await sayfa.close();
     sayfa = null;
     await baglam.close();
+  }
+
+  // ---- the progress the walk kept (level 2), on a phone
+  adim("dokunma: başlıktaki \"C : Devam (Bölüm 2)\" satırına dokunmak bölüm 2'ye geçişi, sonra sorusunu açar");
+  {
+    await ac(TELEFON);
+    await dokunmayaBaslat();
+    if (!(await devamSatiri())) await basarisiz("başlıkta devam satırı yok (yürüyüşün ilerlemesi depoda değil)");
+    await dokun(await tuvalNoktasi(600, 350));
+    await bekle("bölüm 2 geçiş ekranı", gecisEkrani);
+    await bekle("geçişin sorusu", soruEkrani);
+    await cdp.detach();
+    await sayfa.close();
+    sayfa = null;
   }
 }

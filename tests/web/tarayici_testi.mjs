@@ -7,8 +7,8 @@
 //
 //   node tarayici_testi.mjs WEB_KLASORU BASLIK.ppm [OLCUM.json]
 //
-// BASLIK_DOKUNMA=file.ppm names the Linux build's title for a finger, which a phone's page
-// must show.
+// BASLIK_DOKUNMA=file.ppm names the Linux build's title for a finger, with the walk's
+// progress (level 2), which a phone's page must show.
 //
 // OLCUM.json receives the figures measured on the way: time from page load to the title,
 // the frame period in play, the file sizes. WEB_EKRAN_GORUNTUSU=file.png keeps a picture of
@@ -174,6 +174,9 @@ const soruEkrani = () => renklerUyar(50, 50, SORU_ARKA, 1080, 460, SORU_PANEL, 5
 const gecisEkrani = () => renklerUyar(5, 5, SIYAH, 1195, 595, SIYAH, 600, 20, SIYAH);
 const duraklamaKutusu = () => renklerUyar(492, 270, SIYAH, 708, 330, SIYAH, 5, 505, SERIT);
 const duraklamaBitti = async () => (await oyunEkrani()) && !(await renklerUyar(492, 270, SIYAH));
+// The title's "C : Devam" line: the title's red between the level's name (black) and the
+// line that asks for Return (white), where nothing is red without progress.
+const devamSatiri = async () => (await baslikEkrani()) && (await satirdaIlkX(350, BASLIK_KIRMIZI)) >= 0;
 
 // ---- load, and the title frame
 adim("sayfa yükleniyor: başlık ekranı");
@@ -491,12 +494,16 @@ await sayfa.reload({ waitUntil: "domcontentloaded" });
 await bekle("yeniden yüklenen sayfada başlık", baslikEkrani);
 if (!/^muzik=8$/m.test(await ayarMetni())) await basarisiz(`ayar yeniden yüklemede kalmadı: ${await ayarMetni()}`);
 
+adim("ilerleme de sayfanın deposunda: bölüm 2'ye ulaşılmıştı, başlık \"C : Devam (Bölüm 2)\" der");
+if (!/^\[ilerleme\]\nbolum=2$/m.test(await ayarMetni())) await basarisiz(`ilerleme depoda yok: ${await ayarMetni()}`);
+await bekle("başlıkta devam satırı", devamSatiri);
+
 // ---- the rest, each on a page of its own (tests/web/sayfa_testleri.mjs)
 await sayfa.close();
 await sayfaTestleri({ tarayici, adres, sayfaAc, adim, bekle, basarisiz, uyku, olcum, sunucu: { gonderilen }, ayarMetni,
   dokunmaBasligi: process.env.BASLIK_DOKUNMA && (() => kareAyni(process.env.BASLIK_DOKUNMA)),
   sayfayiKullan: (p) => { sayfa = p; }, ekran: { baslikEkrani, oyunEkrani, sovalyeGorunur, bolumSonuIleri, soruEkrani,
-    gecisEkrani, satirdaIlkX, renklerUyar, tuvalBoyutu }, renkler: { GOVDE, GOK } });
+    gecisEkrani, devamSatiri, satirdaIlkX, renklerUyar, tuvalBoyutu }, renkler: { GOVDE, GOK } });
 
 if (hatalar.length) await basarisiz("konsolda hata");
 for (const ad of ["velkaran.js", "velkaran.wasm", "velkaran.data", "index.html"]) {

@@ -14,8 +14,8 @@ constexpr const char* BASLIK = "[velkaran]";
 // What Notepad put at the head of a UTF-8 file for years.
 constexpr const char* BOM = "\xEF\xBB\xBF";
 
-bool sayi_oku(const std::string& d, int en_cok, int& cikis) {
-    if (d.empty() || d.size() > 2) return false;
+bool sayi_oku(const std::string& d, int en_cok, int& cikis, std::size_t basamak = 2) {
+    if (d.empty() || d.size() > basamak) return false;
     int v = 0;
     for (char c : d) {
         if (c < '0' || c > '9') return false;
@@ -80,10 +80,71 @@ void harita_yaz(const Ayarlar& a, std::vector<AyarSatiri>& s) {
 constexpr char TUSLAR[] = "tuslar";
 constexpr char DUGMELER[] = "dugmeler";
 
+// Progress, assists and best times: each key only when it is not its default, so that a
+// player who never used them has the file of before.
+constexpr char ILERLEME[] = "ilerleme";
+constexpr char YARDIM[] = "yardim";
+constexpr char REKORLAR[] = "rekorlar";
+constexpr std::size_t HIZ_BASAMAGI = 3, REKOR_BASAMAGI = 9;
+
+bool ilerleme_oku(Ayarlar& a, const std::string& ad, const std::string& deger) {
+    if (ad != "bolum") return true;
+    int v = 0;
+    if (!sayi_oku(deger, BOLUM_SAYISI, v) || v < 1) return false;
+    a.ilerleme = v;
+    return true;
+}
+
+void ilerleme_yaz(const Ayarlar& a, std::vector<AyarSatiri>& s) {
+    if (a.ilerleme > 1) s.push_back({ILERLEME, "bolum", std::to_string(a.ilerleme)});
+}
+
+bool yardim_oku(Ayarlar& a, const std::string& ad, const std::string& deger) {
+    int v = 0;
+    if (ad == "hiz") {
+        if (!sayi_oku(deger, Yardim::NORMAL, v, HIZ_BASAMAGI) || !gecerli_hiz(v)) return false;
+        a.yardim.hiz = v;
+    } else if (ad == "yenilmez" || ad == "beklemesiz") {
+        if (!sayi_oku(deger, 1, v)) return false;
+        (ad == "yenilmez" ? a.yardim.yenilmez : a.yardim.beklemesiz) = v == 1;
+    }
+    return true;
+}
+
+void yardim_yaz(const Ayarlar& a, std::vector<AyarSatiri>& s) {
+    if (a.yardim.hiz != Yardim::NORMAL) s.push_back({YARDIM, "hiz", std::to_string(a.yardim.hiz)});
+    if (a.yardim.yenilmez) s.push_back({YARDIM, "yenilmez", "1"});
+    if (a.yardim.beklemesiz) s.push_back({YARDIM, "beklemesiz", "1"});
+}
+
+std::string rekor_adi(int bolum, bool yardimli) {
+    return "bolum" + std::to_string(bolum) + (yardimli ? "_yardimli" : "");
+}
+
+bool rekor_oku(Ayarlar& a, const std::string& ad, const std::string& deger) {
+    for (int b = 1; b <= BOLUM_SAYISI; ++b)
+        for (bool y : {false, true}) {
+            if (ad != rekor_adi(b, y)) continue;
+            int v = 0;
+            if (!sayi_oku(deger, EN_UZUN_REKOR, v, REKOR_BASAMAGI)) return false;
+            a.rekorlar.yer(b, y) = v;  // 0: none, as a player may clear one by hand
+        }
+    return true;
+}
+
+void rekor_yaz(const Ayarlar& a, std::vector<AyarSatiri>& s) {
+    for (int b = 1; b <= BOLUM_SAYISI; ++b)
+        for (bool y : {false, true})
+            if (a.rekorlar.al(b, y) > 0) s.push_back({REKORLAR, rekor_adi(b, y), std::to_string(a.rekorlar.al(b, y))});
+}
+
 const Bolum BOLUMLER[] = {
     {BOLUM, velkaran_oku, velkaran_yaz},
     {TUSLAR, harita_oku<&Ayarlar::tuslar>, harita_yaz<&Ayarlar::tuslar, TUSLAR>},
     {DUGMELER, harita_oku<&Ayarlar::dugmeler>, harita_yaz<&Ayarlar::dugmeler, DUGMELER>},
+    {ILERLEME, ilerleme_oku, ilerleme_yaz},
+    {YARDIM, yardim_oku, yardim_yaz},
+    {REKORLAR, rekor_oku, rekor_yaz},
 };
 
 const Bolum* bolum_bul(const std::string& ad) {
@@ -309,8 +370,10 @@ AyarCozumu ayar_coz_ayrintili(const std::string& metin) {
     for (const Satir& s : m.satirlar)
         if (s.anahtar) ++kac_kez[s.bolum + "\n" + s.ad];
     std::string sorunlu;
+    std::vector<std::string> soylenen;  // "bolum" is not said with "bolum2"
     const auto sorun = [&](const std::string& ad) {
-        if (sorunlu.find(ad) != std::string::npos) return;
+        if (std::find(soylenen.begin(), soylenen.end(), ad) != soylenen.end()) return;
+        soylenen.push_back(ad);
         sorunlu += (sorunlu.empty() ? "" : ", ") + ad;
     };
     for (const Satir& s : m.satirlar) {

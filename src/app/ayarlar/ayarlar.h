@@ -1,6 +1,7 @@
-// The settings the game remembers between runs: the two volumes, mute, and whether it was
-// last in full screen. A small text file the player may edit too; the game changes in it
-// only what it changed itself.
+// The settings the game remembers between runs: the two volumes, mute, whether it was
+// last in full screen, the keys, how far the player got, the assists and the best times.
+// A small text file the player may edit too; the game changes in it only what it changed
+// itself.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "ortak/yardim.h"
 
 struct Ayarlar {
     static constexpr int EN_FAZLA = 10;  // volumes go 0..10
@@ -23,10 +26,17 @@ struct Ayarlar {
     // controller button) the player gave it, one line per action that differs from its
     // default. What the names mean is the input chain's business, not the file's.
     std::map<std::string, std::string> tuslar, dugmeler;
+    // [ilerleme] bolum: the highest level reached, 1 to 4 (1: nothing to continue).
+    int ilerleme = 1;
+    // [yardim] hiz, yenilmez, beklemesiz.
+    Yardim yardim;
+    // [rekorlar] bolumN and bolumN_yardimli, in steps.
+    Rekorlar rekorlar;
 
     bool operator==(const Ayarlar& o) const {
         return muzik == o.muzik && efekt == o.efekt && sessiz == o.sessiz && tam_ekran == o.tam_ekran &&
-               tuslar == o.tuslar && dugmeler == o.dugmeler;
+               tuslar == o.tuslar && dugmeler == o.dugmeler && ilerleme == o.ilerleme && yardim == o.yardim &&
+               rekorlar == o.rekorlar;
     }
     bool operator!=(const Ayarlar& o) const { return !(*this == o); }
 };

@@ -14,6 +14,7 @@
 
 #include "app/ayarlar/ayar_klasoru.h"
 #include "app/ayarlar/ayarlar.h"
+#include "app/ayarlar/ilerleme.h"
 #include "app/baslangic/hata_kutusu.h"
 #include "app/baslangic/komut_satiri.h"
 #include "app/baslangic/sessiz.h"
@@ -137,9 +138,17 @@ Oturum::Oyun::Oyun(On& on)
         URETILMIS_INDEX = 0;
     }
 
+    // A replay starts from the recorded player's progress, assists and times, and keeps
+    // none of what it does with them.
+    Ayarlar baslangic_ayarlari = on.ayar.ayarlar;
+    if (on.oynatici) {
+        baslangic_ayarlari.ilerleme = on.oynatici->baslik().ilerleme;
+        baslangic_ayarlari.yardim = on.oynatici->baslik().yardim;
+        baslangic_ayarlari.rekorlar = on.oynatici->baslik().rekorlar;
+    }
     // Volume keys are read above the replay, so a replay hears what its run heard; it
     // never writes the settings, which are this player's, not the recorded one's.
-    denetim.emplace(*girdi, on.ayar.ayarlar, on.secenekler.sessiz,
+    denetim.emplace(*girdi, baslangic_ayarlari, on.secenekler.sessiz,
                     on.oynatici ? std::filesystem::path{} : on.ayar_dosyasi,
                     SesHedefleri{[this](float d) { muzik.duzey(d); }, [this](float d) { ses.duzey(d); }},
                     !on.oynatici && on.ayar_dosyasi.empty());
@@ -159,6 +168,10 @@ Oturum::Oyun::Oyun(On& on)
                         tam_ekran_gec, tuslar, {}});
     if (dokunma) dokunma->bagla(ortam->dokunma, !on.oynatici && dokunmatik_sayfa());
     ortam->ses = &ses;
+    // The assists each step takes: the player's as set now, or the recording's.
+    ilerlemeyi_bagla(*ortam, *denetim);
+    if (on.oynatici) ortam->yardim = on.oynatici->yardim();
+    if (on.kaydedici) ortam->yardim = on.kaydedici->yardimi_sar(ortam->yardim);
     kumanda.sahne_bagla(ortam->sahne);
     if (on.kaydedici) on.kaydedici->yaziciya_bagla(on.kayit_yazici.get(), &ortam->sahne);
     ceviri.sahne_bagla(ortam->sahne);
@@ -223,6 +236,9 @@ std::unique_ptr<Oturum> Oturum::ac(int argc, char** argv, int& kod) {
         if (!on.secenekler.kayit.empty()) {
             on.baslik = yeni_baslik();
             on.baslik.tam_ekran = on.tam_ekranda_basla;
+            on.baslik.ilerleme = on.ayar.ayarlar.ilerleme;
+            on.baslik.yardim = on.ayar.ayarlar.yardim;
+            on.baslik.rekorlar = on.ayar.ayarlar.rekorlar;
             on.kayit_yazici = std::make_unique<KayitYazici>(on.secenekler.kayit, on.baslik);
         }
     } catch (const KayitHatasi& h) {

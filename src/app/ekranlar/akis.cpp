@@ -100,10 +100,14 @@ void OyunAkisi::soru_ac() {
 
 void OyunAkisi::baslik_sonucu(std::optional<bool> sonuc) {
     if (!sonuc) return;
-    if (*sonuc)
-        seviye_ac(1);
-    else
+    if (!*sonuc) {
         asama_ = Asama::bitti;
+    } else if (baslik_->secilen_bolum() > 1) {
+        // Continued: the way the game reaches that level, transition and question first.
+        gecis_ac(baslik_->secilen_bolum());
+    } else {
+        seviye_ac(1);
+    }
 }
 
 void OyunAkisi::seviye_sonucu(std::optional<BolumSonucu> sonuc) {
@@ -151,7 +155,7 @@ void bekleyerek_calistir(const std::function<AdimArasi()>& adim, AdimArasi ilk, 
         switch (b.tur) {
             case AdimArasi::kare:
                 try {
-                    saat.tick(FPS);
+                    saat.tick(b.kare_hizi);
                 } catch (...) {
                 }
                 break;

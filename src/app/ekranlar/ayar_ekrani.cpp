@@ -33,10 +33,9 @@ enum Satir : std::size_t { MUZIK = 0, EFEKT = 1, SESSIZ = 2, TAM_EKRAN = 3 };
 std::size_t eylemlerin_sonu() { return ILK_EYLEM + EYLEMLER.size(); }
 bool eylem_satiri(std::size_t s) { return s >= ILK_EYLEM && s < eylemlerin_sonu(); }
 
-// The list as drawn: a heading above the sound's rows and one above the actions', which
-// names the two columns where they are.
+// The list as drawn: a heading above the sound's rows, one above the actions', which
+// names the two columns where they are, and one above the assists' (yardim_basligi).
 constexpr std::size_t SES_BASLIGI = 0, TUS_BASLIGI = ILK_EYLEM + 1;
-std::size_t cizgisi(std::size_t s) { return s + 1 + (s >= ILK_EYLEM ? 1 : 0); }
 
 // Columns from the centre, so a full screen keeps the block together.
 int sol_x() { return taban_bol(GENISLIK, 2) - 450; }
@@ -74,13 +73,24 @@ std::optional<std::size_t> AyarEkrani::duzen_satiri() const {
     if (!b_.dugme_duzeni) return std::nullopt;
     return eylemlerin_sonu();
 }
-std::size_t AyarEkrani::varsayilan_satiri() const { return eylemlerin_sonu() + (b_.dugme_duzeni ? 1 : 0); }
+// Then, under a heading of their own, the assists, and progress; the rows above keep their
+// places.
+std::size_t AyarEkrani::hiz_satiri() const { return eylemlerin_sonu() + (b_.dugme_duzeni ? 1 : 0); }
+std::size_t AyarEkrani::yenilmez_satiri() const { return hiz_satiri() + 1; }
+std::size_t AyarEkrani::beklemesiz_satiri() const { return hiz_satiri() + 2; }
+std::size_t AyarEkrani::ilerleme_satiri() const { return hiz_satiri() + 3; }
+bool AyarEkrani::yardim_satiri(std::size_t s) const { return s >= hiz_satiri() && s < ilerleme_satiri(); }
+std::size_t AyarEkrani::varsayilan_satiri() const { return ilerleme_satiri() + 1; }
 std::size_t AyarEkrani::geri_satiri() const { return varsayilan_satiri() + 1; }
 std::size_t AyarEkrani::satir_sayisi() const { return geri_satiri() + 1; }
-std::size_t AyarEkrani::cizgi_sayisi() const { return satir_sayisi() + 2; }
+std::size_t AyarEkrani::yardim_basligi() const { return hiz_satiri() + 2; }
+std::size_t AyarEkrani::cizgi_sayisi() const { return satir_sayisi() + 3; }
+std::size_t AyarEkrani::cizgisi(std::size_t s) const {
+    return s + 1 + (s >= ILK_EYLEM ? 1 : 0) + (s >= hiz_satiri() ? 1 : 0);
+}
 std::optional<std::size_t> AyarEkrani::satiri(std::size_t c) const {
-    if (c == SES_BASLIGI || c == TUS_BASLIGI || c >= cizgi_sayisi()) return std::nullopt;
-    return c - 1 - (c > TUS_BASLIGI ? 1 : 0);
+    if (c == SES_BASLIGI || c == TUS_BASLIGI || c == yardim_basligi() || c >= cizgi_sayisi()) return std::nullopt;
+    return c - 1 - (c > TUS_BASLIGI ? 1 : 0) - (c > yardim_basligi() ? 1 : 0);
 }
 
 int AyarEkrani::satir_h() const {
@@ -246,7 +256,7 @@ void AyarEkrani::tus_olayi(const SDL_Event& olay) {
             case SDLK_RETURN:
             case SDLK_KP_ENTER:
                 onay_ = false;
-                if (onay_evet_) varsayilana_don();
+                if (onay_evet_) onayla();
                 return;
             case SDLK_ESCAPE: onay_ = false; return;
             case SDLK_UP:
@@ -285,6 +295,13 @@ void AyarEkrani::degistir(int yon) {
         case TAM_EKRAN: sec(); return;
         default: break;
     }
+    if (secili_ == hiz_satiri()) {
+        b_.ses.oyun_ayarlarini_degistir([yon](Ayarlar& a) {
+            a.yardim.hiz = std::clamp(a.yardim.hiz + yon * Yardim::ADIM, Yardim::EN_YAVAS, Yardim::NORMAL);
+        });
+        return;
+    }
+    if (yardim_satiri(secili_)) sec();
     if (eylem_satiri(secili_)) sutun_ = yon < 0 ? 0 : 1;
 }
 
@@ -295,6 +312,21 @@ void AyarEkrani::sec() {
         case SESSIZ: b_.ses.tus_gibi(TUS_SESSIZ); return;
         case TAM_EKRAN: ortam_.tam_ekran_toggle(); return;
         default: break;
+    }
+    if (secili_ == hiz_satiri()) {
+        // Return steps down and comes round again: 100, 90 ... 50, 100.
+        b_.ses.oyun_ayarlarini_degistir([](Ayarlar& a) {
+            a.yardim.hiz = a.yardim.hiz <= Yardim::EN_YAVAS ? Yardim::NORMAL : a.yardim.hiz - Yardim::ADIM;
+        });
+        return;
+    }
+    if (secili_ == yenilmez_satiri() || secili_ == beklemesiz_satiri()) {
+        const bool yenilmez = secili_ == yenilmez_satiri();
+        b_.ses.oyun_ayarlarini_degistir([yenilmez](Ayarlar& a) {
+            bool& b = yenilmez ? a.yardim.yenilmez : a.yardim.beklemesiz;
+            b = !b;
+        });
+        return;
     }
     if (eylem_satiri(secili_)) {
         const Eylem& e = EYLEMLER[secili_ - ILK_EYLEM];
@@ -312,10 +344,20 @@ void AyarEkrani::sec() {
         b_.dugme_duzeni();
         return;
     }
-    // Keys, buttons and sound at once, with no undo: asked first, "Hayır" chosen.
-    if (secili_ == varsayilan_satiri()) {
+    // Keys, buttons and sound at once, or the progress, with no undo: asked first, "Hayır"
+    // chosen. With no progress there is nothing to ask about.
+    if (secili_ == varsayilan_satiri() || (secili_ == ilerleme_satiri() && b_.ses.ayarlar().ilerleme > 1)) {
         onay_ = true;
         onay_evet_ = false;
+    }
+}
+
+void AyarEkrani::onayla() {
+    if (secili_ == varsayilan_satiri()) {
+        varsayilana_don();
+    } else if (secili_ == ilerleme_satiri()) {
+        b_.ses.oyun_ayarlarini_degistir([](Ayarlar& a) { a.ilerleme = 1; });
+        mesaj_ver("İlerleme silindi");
     }
 }
 
@@ -397,7 +439,7 @@ void AyarEkrani::fare_gezdi(int x, int y) {
     if (c >= gorunur_cizgi()) return;
     const auto s = satiri(ust_ + static_cast<std::size_t>(c));
     if (!s) return;
-    if (onay_ && *s == varsayilan_satiri()) {
+    if (onay_ && *s == secili_) {
         if (x >= tus_x() + EVET_X && x < tus_x() + HAYIR_X + CEVAP_G) onay_evet_ = x < tus_x() + HAYIR_X;
         return;
     }
@@ -414,8 +456,8 @@ bool AyarEkrani::fare(int x, int y) {
     if (!s) return false;
     if (onay_) {
         onay_ = false;
-        if (*s == varsayilan_satiri() && x >= tus_x() + EVET_X && x < tus_x() + HAYIR_X + CEVAP_G) {
-            if (x < tus_x() + HAYIR_X) varsayilana_don();
+        if (*s == secili_ && x >= tus_x() + EVET_X && x < tus_x() + HAYIR_X + CEVAP_G) {
+            if (x < tus_x() + HAYIR_X) onayla();
             return false;
         }
     }
@@ -464,6 +506,9 @@ bool AyarEkrani::varsayilandan_farkli(std::size_t s) const {
         case SESSIZ: return b_.ses.sessiz() != v.sessiz;
         default: break;
     }
+    if (s == hiz_satiri()) return a.yardim.hiz != v.yardim.hiz;
+    if (s == yenilmez_satiri()) return a.yardim.yenilmez != v.yardim.yenilmez;
+    if (s == beklemesiz_satiri()) return a.yardim.beklemesiz != v.yardim.beklemesiz;
     if (!eylem_satiri(s)) return false;
     const std::size_t i = s - ILK_EYLEM;
     return b_.baglar.tus(i) != EYLEMLER[i].tus || !ayni_dugme(b_.baglar.dugme(i), EYLEMLER[i].dugme);
@@ -488,6 +533,8 @@ void AyarEkrani::ciz() {
         if (!satir) {
             if (c == SES_BASLIGI) {
                 e.yazi("Ses ve görüntü", YAZI_BOYUT, KOYU_GRI, sol_x(), y);
+            } else if (c == yardim_basligi()) {
+                e.yazi("Yardım", YAZI_BOYUT, KOYU_GRI, sol_x(), y);
             } else {
                 e.yazi("Tuşlar", YAZI_BOYUT, KOYU_GRI, sol_x(), y);
                 e.yazi("Klavye", YAZI_BOYUT, KOYU_GRI, tus_x(), y);
@@ -532,23 +579,32 @@ void AyarEkrani::ciz() {
             e.yazi(EYLEMLER[i].etiket, YAZI_BOYUT, SIYAH, sol_x(), y);
             hucre(0, tus_x(), tus_ekran_adi(b_.baglar.tus(i)));
             hucre(1, dugme_x(), dugme_metni(b_.baglar, i));
+        } else if (yardim_satiri(s)) {
+            const char* ad = s == hiz_satiri() ? "Oyun hızı" : s == yenilmez_satiri() ? "Yenilmez şövalye" : "Beklemesiz özel silahlar";
+            e.yazi(ad, YAZI_BOYUT, SIYAH, sol_x(), y);
+            e.yazi(s == hiz_satiri() ? "%" + std::to_string(a.yardim.hiz)
+                                     : acik_kapali(s == yenilmez_satiri() ? a.yardim.yenilmez : a.yardim.beklemesiz),
+                   YAZI_BOYUT, SIYAH, tus_x(), y);
         } else if (s == duzen_satiri()) {
             e.yazi("Düğme düzeni", YAZI_BOYUT, SIYAH, sol_x(), y);
             e.yazi("Dokunma düğmelerini taşı", YAZI_BOYUT, SIYAH, tus_x(), y);
         } else {
-            e.yazi(s == geri_satiri() ? "Geri" : "Varsayılanlara dön", YAZI_BOYUT, SIYAH, sol_x(), y);
-            if (s == varsayilan_satiri() && onay_) {
+            e.yazi(s == geri_satiri() ? "Geri" : s == ilerleme_satiri() ? "İlerlemeyi sil" : "Varsayılanlara dön",
+                   YAZI_BOYUT, SIYAH, sol_x(), y);
+            if (secik && onay_) {
                 e.yazi("Emin misiniz?", YAZI_BOYUT, KOYU_KIRMIZI, tus_x(), y);
                 for (const bool evet : {true, false}) {
                     const int x = tus_x() + (evet ? EVET_X : HAYIR_X);
                     if (evet == onay_evet_) e.dikdortgen(KOYU_KIRMIZI, x - 6, y - pay - 2, CEVAP_G, sh - 2, 2);
                     e.yazi(evet ? "Evet" : "Hayır", YAZI_BOYUT, SIYAH, x, y);
                 }
+            } else if (s == ilerleme_satiri()) {
+                e.yazi(a.ilerleme > 1 ? "Bölüm " + std::to_string(a.ilerleme) : "—", YAZI_BOYUT, SIYAH, tus_x(), y);
             }
         }
     }
     // The columns' names stay in sight above a list scrolled past their heading.
-    if (ust_ > TUS_BASLIGI) {
+    if (ust_ > TUS_BASLIGI && ust_ < yardim_basligi()) {
         e.yazi("Klavye", YAZI_BOYUT, KOYU_GRI, tus_x(), LISTE_UST - SABIT_BASLIK_PAYI);
         e.yazi("Kumanda", YAZI_BOYUT, KOYU_GRI, dugme_x(), LISTE_UST - SABIT_BASLIK_PAYI);
     }
@@ -582,7 +638,8 @@ void AyarEkrani::ciz() {
         diger = "Yön tuşları ve çubuklar hareketin, Start duraklatmanın";
     } else if (onay_) {
         klavye = "← → : Evet / Hayır    ENTER : Seç    ESC : Vazgeç";
-        diger = "Ses, tuşlar ve düğmeler varsayılana döner; tam ekran olduğu gibi kalır";
+        diger = secili_ == ilerleme_satiri() ? "Oyun yeniden 1. bölümden başlar; rekorlar ve yardım ayarları kalır"
+                                             : "Ses, tuşlar ve düğmeler varsayılana döner; tam ekran olduğu gibi kalır";
     }
     e.yazi_yatay_ortala(klavye, YAZI_BOYUT, KOYU_GRI, YUKSEKLIK - IPUCU_ALTTAN);
     e.yazi_yatay_ortala(diger, YAZI_BOYUT, KOYU_GRI, YUKSEKLIK - IPUCU2_ALTTAN);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // AYARLAR: the settings screen, over the title or the paused level. Sound, full screen,
-// and the key and controller button of every action of play; what changes here takes
-// effect at once and is saved as the volume keys save.
+// the key and controller button of every action of play, the assists and the progress
+// kept; what changes here takes effect at once and is saved as the volume keys save.
 #pragma once
 
 #include <SDL.h>
@@ -55,7 +55,8 @@ public:
     int sutun() const { return sutun_; }
     Bekleme bekleme() const { return bekleme_; }
     const std::string& mesaj() const { return mesaj_; }
-    // "Emin misiniz?" stands on "Varsayılanlara dön"; `evet`: Evet is chosen.
+    // "Emin misiniz?" stands on the chosen row ("Varsayılanlara dön" or "İlerlemeyi sil");
+    // `evet`: Evet is chosen.
     bool onay_soruluyor() const { return onay_; }
     bool onay_evet() const { return onay_evet_; }
     // Rows marked for the last swap (both sides of it) while its message shows.
@@ -74,9 +75,16 @@ public:
 
 private:
     // The rows as this screen has them, and the lines they are drawn on, headings counted.
+    std::size_t hiz_satiri() const;
+    std::size_t yenilmez_satiri() const;
+    std::size_t beklemesiz_satiri() const;
+    std::size_t ilerleme_satiri() const;
+    bool yardim_satiri(std::size_t s) const;
     std::size_t varsayilan_satiri() const;
     std::size_t geri_satiri() const;
+    std::size_t yardim_basligi() const;
     std::size_t cizgi_sayisi() const;
+    std::size_t cizgisi(std::size_t s) const;
     std::optional<std::size_t> satiri(std::size_t c) const;
     int alt_pay() const;
     int gorunur_cizgi() const;
@@ -92,6 +100,7 @@ private:
     void degistir(int yon);
     void sec();
     void varsayilana_don();
+    void onayla();  // the question's Evet, for the row it stands on
     void gorunur_tut();
     void ust_sinirla();
     void mesaj_ver(std::string m, std::vector<std::size_t> isaret = {});

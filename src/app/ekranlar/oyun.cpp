@@ -69,6 +69,12 @@ std::string kontrol_metni(const Kontrol& k, bool bagli = true) {
     return m + " : " + k.aciklama;
 }
 
+// Between the level's name and the call to press Return, where the title has room.
+constexpr int DEVAM_Y = 325;
+constexpr int DEVAM_BOYUT = 48;
+// A finger is wider than a line: the whole band between the lines above and below it.
+constexpr int DEVAM_DOKUNMA_UST = 295, DEVAM_DOKUNMA_ALT = 395;
+
 // A key bound to a long name ("Tuş takımı Enter") would run its line into the next
 // column: such a line is drawn smaller until it fits. A line as wide as its defaults make
 // it is drawn as it always was.
@@ -101,10 +107,20 @@ Gecis gecis_metni(int bolum) {
 
 }  // namespace
 
-void baslik_ciz(Ekran& e, bool dokunma) {
+std::string devam_metni(int devam) { return "C : Devam (Bölüm " + std::to_string(devam) + ")"; }
+
+bool devam_satirinda(int y) { return y >= DEVAM_DOKUNMA_UST && y < DEVAM_DOKUNMA_ALT; }
+
+int devam_bolumu(const Ortam& ortam) {
+    const int n = ortam.ilerleme ? ortam.ilerleme() : 1;
+    return n >= 1 && n <= BOLUM_SAYISI ? n : 1;
+}
+
+void baslik_ciz(Ekran& e, bool dokunma, int devam) {
     e.doldur(ACIK_MAVI);
     e.yazi_yatay_ortala("VELKARAN", 84, KOYU_KIRMIZI, 150);
     e.yazi_yatay_ortala("Bölüm 1: Kraliçe Örümcek", 48, SIYAH, 250);
+    if (devam > 1) e.yazi_yatay_ortala(devam_metni(devam), DEVAM_BOYUT, KOYU_KIRMIZI, DEVAM_Y);
     e.yazi_yatay_ortala(dokunma ? BASLIK_BASLA_DOKUNMA : BASLIK_BASLA, 48, BEYAZ, 400);
     bool ilk = true;
     for (std::size_t c = 0; c < KONTROLLER.size(); ++c) {
@@ -126,7 +142,7 @@ void baslik_ciz(Ekran& e, bool dokunma) {
 
 void BaslikEkrani::ciz() {
     cizilen_dokunma_ = ortam_.dokunma.son_girdi;
-    baslik_ciz(ortam_.ekran, cizilen_dokunma_);
+    baslik_ciz(ortam_.ekran, cizilen_dokunma_, devam_bolumu(ortam_));
     ortam_.ekran.goster();
 }
 
@@ -177,7 +193,17 @@ std::optional<bool> BaslikEkrani::surdur() {
         }
         if (e.type != SDL_KEYDOWN) continue;
         switch (e.key.keysym.sym) {
-            case SDLK_RETURN: basla_ = true; break;  // the keypad's Enter is another key
+            case SDLK_RETURN:  // the keypad's Enter is another key
+                basla_ = true;
+                bolum_ = 1;
+                break;
+            case SDLK_c:
+                // The settings may have cleared it in this very batch.
+                if (devam_bolumu(ortam_) > 1) {
+                    basla_ = true;
+                    bolum_ = devam_bolumu(ortam_);
+                }
+                break;
             case SDLK_ESCAPE: return false;
             case SDLK_a:
                 if (!ortam_.ayarlar) break;
@@ -192,7 +218,8 @@ std::optional<bool> BaslikEkrani::surdur() {
             default: break;
         }
     }
-    // Return ends the wait only once the rest of its batch has been handled.
+    // Return (or C) ends the wait only once the rest of its batch has been handled; the
+    // last of them chooses.
     if (basla_) {
         ses_cal(ortam_, Ses::baslik_giris);
         return true;

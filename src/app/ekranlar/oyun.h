@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "gfx/ortam.h"
@@ -17,8 +18,13 @@ inline constexpr const char* BASLIK_BASLA_DOKUNMA = "Başlamak için dokunun";
 inline constexpr const char* BASLIK_AYAR_IPUCU_DOKUNMA = "☰ : Ayarlar";
 
 // The title with its controls list, the keys named as they are now bound; `dokunma`: its
-// lines for a finger.
-void baslik_ciz(Ekran& ekran, bool dokunma = false);
+// lines for a finger; with `devam` (the highest level reached) beyond 1, the line that
+// continues there.
+void baslik_ciz(Ekran& ekran, bool dokunma = false, int devam = 1);
+// The continue line's text for level `devam`, and whether a point at height `y` lies on it
+// (a tap there continues).
+std::string devam_metni(int devam);
+bool devam_satirinda(int y);
 
 // The title screen: waits for keys; A opens the settings over it.
 class BaslikEkrani {
@@ -32,6 +38,9 @@ public:
     // The same for a batch handed in.
     std::optional<bool> olaylar(const std::vector<SDL_Event>& grup);
     AdimArasi adim_arasi() const;
+    // The level a start goes to: 1 after Return; after C (X on a controller), with progress
+    // beyond level 1, the highest level reached.
+    int secilen_bolum() const { return bolum_; }
     // A asked for the settings and the batch stopped there; once they are left (`acik`
     // false: the window was closed there) the title is drawn again and the batch goes on.
     bool ayarlarda() const { return ayarlarda_; }
@@ -46,8 +55,12 @@ private:
     std::vector<SDL_Event> grup_;
     std::size_t siradaki_ = 0;
     bool basla_ = false;
+    int bolum_ = 1;
     bool ayarlarda_ = false;
 };
+
+// The highest level reached, as the title offers it (1: nothing to continue).
+int devam_bolumu(const Ortam& ortam);
 
 // The black screen before level `bolum` (2 to 4), shown for two seconds; events that
 // arrive meanwhile stay queued for the question that follows.

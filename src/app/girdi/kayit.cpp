@@ -9,10 +9,11 @@
 
 namespace {
 
-// Held arrows as the recording compares them.
+// Held arrows and assists as the recording compares them.
 bool ayni(const Tuslar& a, const Tuslar& b) {
     return a.sol == b.sol && a.sag == b.sag && a.yukari == b.yukari && a.asagi == b.asagi;
 }
+bool ayni(const Yardim& a, const Yardim& b) { return a == b; }
 
 SDL_Event kapatma_olayi() {
     SDL_Event e;
@@ -42,7 +43,9 @@ void tohumlari_uygula(const KayitBasligi& baslik) {
 
 // --- Kaydedici -----------------------------------------------------------------------
 
-Kaydedici::Kaydedici(Girdi& ic, const KayitBasligi& baslik) : ic_(ic) { kayit_.baslik = baslik; }
+Kaydedici::Kaydedici(Girdi& ic, const KayitBasligi& baslik) : ic_(ic), son_yardim_(baslik.yardim) {
+    kayit_.baslik = baslik;
+}
 
 void Kaydedici::parti_ekle(const std::vector<SDL_Event>& parti, std::size_t bas) {
     auto& ogeler = kayit_.ogeler;
@@ -127,18 +130,28 @@ void Kaydedici::bitir() {
     yazici_ = nullptr;
 }
 
-std::function<Tuslar()> Kaydedici::tuslari_sar(std::function<Tuslar()> ic) {
-    return [this, ic = std::move(ic)] {
-        const Tuslar t = ic ? ic() : Tuslar{};
-        if (!ayni(t, son_oklar_)) {
+template <class T>
+std::function<T()> Kaydedici::degisimi_kaydet(std::function<T()> ic, KayitOgesi::Tur tur, T KayitOgesi::*alan,
+                                              T& son) {
+    return [this, ic = std::move(ic), tur, alan, &son] {
+        const T deger = ic ? ic() : T{};
+        if (!ayni(deger, son)) {
             KayitOgesi o;
-            o.tur = KayitOgesi::tuslar;
-            o.oklar = t;
+            o.tur = tur;
+            o.*alan = deger;
             kayit_.ogeler.push_back(std::move(o));
-            son_oklar_ = t;
+            son = deger;
         }
-        return t;
+        return deger;
     };
+}
+
+std::function<Tuslar()> Kaydedici::tuslari_sar(std::function<Tuslar()> ic) {
+    return degisimi_kaydet(std::move(ic), KayitOgesi::tuslar, &KayitOgesi::oklar, son_oklar_);
+}
+
+std::function<Yardim()> Kaydedici::yardimi_sar(std::function<Yardim()> ic) {
+    return degisimi_kaydet(std::move(ic), KayitOgesi::yardim, &KayitOgesi::yardimlar, son_yardim_);
 }
 
 std::function<void()> Kaydedici::tam_ekran_sar(std::function<void()> ic) {
@@ -161,7 +174,8 @@ std::function<void()> Kaydedici::tam_ekran_sar(std::function<void()> ic) {
 
 // --- Oynatici ------------------------------------------------------------------------
 
-Oynatici::Oynatici(Kayit kayit, Girdi& gercek) : kayit_(std::move(kayit)), gercek_(gercek) {}
+Oynatici::Oynatici(Kayit kayit, Girdi& gercek)
+    : kayit_(std::move(kayit)), gercek_(gercek), yardim_(kayit_.baslik.yardim) {}
 
 const KayitOgesi* Oynatici::siradaki() const {
     return sira_ < kayit_.ogeler.size() ? &kayit_.ogeler[sira_] : nullptr;
@@ -210,16 +224,24 @@ void Oynatici::topla(std::vector<SDL_Event>& parti) {
 }
 
 
+template <class T>
+const T& Oynatici::degisim(KayitOgesi::Tur tur, T KayitOgesi::*alan, T& son) {
+    // A change stands only between batches, never inside a run of empty ones: where the
+    // recorded step took it.
+    const KayitOgesi* o = bos_kalan_ == 0 ? siradaki() : nullptr;
+    if (o && o->tur == tur) {
+        son = o->*alan;
+        ++sira_;
+    }
+    return son;
+}
+
 std::function<Tuslar()> Oynatici::tuslar() {
-    return [this] {
-        // Held arrows change only between batches, never inside a run of empty ones.
-        const KayitOgesi* o = bos_kalan_ == 0 ? siradaki() : nullptr;
-        if (o && o->tur == KayitOgesi::tuslar) {
-            oklar_ = o->oklar;
-            ++sira_;
-        }
-        return oklar_;
-    };
+    return [this] { return degisim(KayitOgesi::tuslar, &KayitOgesi::oklar, oklar_); };
+}
+
+std::function<Yardim()> Oynatici::yardim() {
+    return [this] { return degisim(KayitOgesi::yardim, &KayitOgesi::yardimlar, yardim_); };
 }
 
 std::function<void()> Oynatici::tam_ekran_sar(std::function<void()> gercek) {

@@ -5,12 +5,16 @@
 // Fed back through Oynatici, the same seeds and the same batches make the same frames.
 //
 // File (little-endian): "VELKAYIT", u16 version, u32 shared seed, u32 question seed,
-// i32 width, i32 height, u8 started in full screen; then records, each a one-byte tag:
+// i32 width, i32 height, u8 started in full screen; from version 3 on, what the player
+// had kept when the run began: u8 level reached, the assists (u8 speed in percent, u8
+// invincible, u8 no waiting) and the best times (u32 steps, 0 for none: levels 1 to 4,
+// then the same with assists); then records, each a one-byte tag:
 //   'P' u32 n, n events        one batch with events
 //   'B' u32 n                  n empty batches in a row
 //   'T' u8 arrows              held arrows from this play frame on (bit 0 left, 1 right,
 //                              2 up, 3 down)
 //   'E' i32 w, i32 h, u8 full, u8 failed   what a full-screen switch gave
+//   'Y' u8 speed, u8 invincible, u8 no waiting   the assists from this play step on (version 3 on)
 //   'S' u64 batches            the end: how many batches the run took
 // The file is written as the run goes, record by record; a run that never ended cleanly
 // (killed, crashed, the power gone) leaves a file without the end record, which replays
@@ -22,6 +26,8 @@
 // the game (a button: u8 button, state; an axis: u8 axis, i16 value), which move the
 // settings screen. Other kinds keep their type only; the game ignores them. Version 1
 // files, where the wheel, motion and controller events have their type only, still read.
+// Files of versions 1 and 2 (before progress and assists) play as they did: from level 1,
+// without assists and without best times.
 #pragma once
 
 #include <SDL.h>
@@ -35,7 +41,13 @@
 
 #include "gfx/ortam.h"
 
-inline constexpr std::uint16_t KAYIT_SURUMU = 2;
+inline constexpr std::uint16_t KAYIT_SURUMU = 3;
+// The oldest version still read.
+inline constexpr std::uint16_t KAYIT_ILK_SURUM = 1;
+// The first version with the wheel, the mouse's motion and the controller events whole.
+inline constexpr std::uint16_t KAYIT_OLAYLAR_TAM = 2;
+// The first version with the kept progress, assists and best times in the header and 'Y'.
+inline constexpr std::uint16_t KAYIT_YARDIMLI = 3;
 
 // A file that cannot be read or written, or that is not a whole recording of this
 // version. what() is one line, ready for stderr.
@@ -50,6 +62,11 @@ struct KayitBasligi {
     int yukseklik = PENCERE_YUKSEKLIK;
     bool tam_ekran = false;  // the run started in full screen (--fullscreen); the switch
                              // that did it is the first 'E' record
+    // What the title, the assists and the end screens saw at the start: the replay shows
+    // and plays the recorded player's, never this player's, and keeps none of it.
+    int ilerleme = 1;
+    Yardim yardim;
+    Rekorlar rekorlar;
 };
 
 // What one full-screen switch left behind: the globals it set, and whether it threw.
@@ -63,12 +80,13 @@ struct KayitliBoyut {
 };
 
 struct KayitOgesi {
-    enum Tur : std::uint8_t { parti = 'P', bos = 'B', tuslar = 'T', boyut = 'E' };
+    enum Tur : std::uint8_t { parti = 'P', bos = 'B', tuslar = 'T', boyut = 'E', yardim = 'Y' };
     Tur tur = parti;
     std::vector<SDL_Event> olaylar;  // parti: never empty
     std::uint32_t bos_sayisi = 0;    // bos: at least 1
     Tuslar oklar;                    // tuslar
     KayitliBoyut ekran;              // boyut
+    Yardim yardimlar;                // yardim
 };
 
 // How a file ended.
@@ -145,6 +163,8 @@ public:
     // The held arrows and the full-screen switch, recorded on their way to the game.
     std::function<Tuslar()> tuslari_sar(std::function<Tuslar()> ic);
     std::function<void()> tam_ekran_sar(std::function<void()> ic);
+    // The assists each play step takes, recorded when they change.
+    std::function<Yardim()> yardimi_sar(std::function<Yardim()> ic);
 
     const Kayit& kayit() const { return kayit_; }
 
@@ -160,9 +180,13 @@ private:
     // going too, and the writer's buffer to the system.
     void aktar(bool hepsi);
     void parti_bitti();
+    // `ic` as it is, each value of it that differs from the last (`son`) recorded as a `tur`.
+    template <class T>
+    std::function<T()> degisimi_kaydet(std::function<T()> ic, KayitOgesi::Tur tur, T KayitOgesi::*alan, T& son);
     Girdi& ic_;
     Kayit kayit_;
     Tuslar son_oklar_{};
+    Yardim son_yardim_{};
     KayitYazici* yazici_ = nullptr;
     const Sahne* sahne_ = nullptr;
     Sahne son_sahne_ = Sahne::baslik;
@@ -183,9 +207,13 @@ public:
     void bekle(std::vector<SDL_Event>& parti) override { topla(parti); }
 
     std::function<Tuslar()> tuslar();
+    // The recorded assists, whatever this player has set.
+    std::function<Yardim()> yardim();
     // Runs the real switch (the window follows as it can), then puts the recorded size
     // into GENISLIK, YUKSEKLIK and tam_ekran, so play sees what the recorded run saw.
     std::function<void()> tam_ekran_sar(std::function<void()> gercek);
+
+    const KayitBasligi& baslik() const { return kayit_.baslik; }
 
     // The game asked for something the recording does not hold at that point, asked for
     // more than a whole recording holds (the recorded run had ended there), or ended while
@@ -200,11 +228,16 @@ public:
 private:
     bool cikis_istendi();
     const KayitOgesi* siradaki() const;
+    // What a step takes from the recording (held arrows, assists): the record of `tur`
+    // when it is next, else `son`, the last one taken.
+    template <class T>
+    const T& degisim(KayitOgesi::Tur tur, T KayitOgesi::*alan, T& son);
     Kayit kayit_;
     Girdi& gercek_;
     std::size_t sira_ = 0;
     std::uint32_t bos_kalan_ = 0;
     Tuslar oklar_{};
+    Yardim yardim_{};
     bool cikiliyor_ = false;
     bool gercek_cikis_ = false;  // ESC or a close on this machine's own queue
     bool sapti_ = false;

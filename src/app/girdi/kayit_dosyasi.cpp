@@ -92,6 +92,12 @@ void olay_yaz(std::string& b, const SDL_Event& e) {
     }
 }
 
+void yardim_yaz(std::string& b, const Yardim& y) {
+    yaz8(b, static_cast<std::uint8_t>(y.hiz));
+    yaz8(b, y.yenilmez);
+    yaz8(b, y.beklemesiz);
+}
+
 std::uint8_t ok_bitleri(const Tuslar& t) {
     return static_cast<std::uint8_t>((t.sol ? 1 : 0) | (t.sag ? 2 : 0) | (t.yukari ? 4 : 0) | (t.asagi ? 8 : 0));
 }
@@ -168,6 +174,14 @@ public:
         if (v > 1) bozuk("0 ya da 1 beklenirken " + std::to_string(v));
         return v == 1;
     }
+    Yardim yardim() {
+        Yardim y;
+        y.hiz = u8();
+        if (!gecerli_hiz(y.hiz)) bozuk("geçersiz oyun hızı " + std::to_string(y.hiz));
+        y.yenilmez = mantik();
+        y.beklemesiz = mantik();
+        return y;
+    }
     int boyut() {
         const int v = i32();
         if (v < 1 || v > MAX_BOYUT) bozuk("geçersiz pencere boyutu " + std::to_string(v));
@@ -210,7 +224,7 @@ SDL_Event olay_oku(Okuyucu& o, std::uint16_t surum) {
             break;
         default: break;
     }
-    if (surum < 2) return e;
+    if (surum < KAYIT_OLAYLAR_TAM) return e;
     switch (e.type) {
         case SDL_MOUSEWHEEL:
             e.wheel.x = o.i32();
@@ -285,6 +299,10 @@ std::string kayit_basligi_bayt(const KayitBasligi& baslik) {
     yaz_int(b, baslik.genislik);
     yaz_int(b, baslik.yukseklik);
     yaz8(b, baslik.tam_ekran);
+    yaz8(b, static_cast<std::uint8_t>(baslik.ilerleme));
+    yardim_yaz(b, baslik.yardim);
+    for (const auto* liste : {&baslik.rekorlar.normal, &baslik.rekorlar.yardimli})
+        for (int r : *liste) yaz32(b, static_cast<std::uint32_t>(r));
     return b;
 }
 
@@ -304,6 +322,7 @@ std::string kayit_ogesi_bayt(const KayitOgesi& o) {
             yaz8(b, o.ekran.tam_ekran);
             yaz8(b, o.ekran.hata);
             break;
+        case KayitOgesi::yardim: yardim_yaz(b, o.yardimlar); break;
     }
     return b;
 }
@@ -334,14 +353,27 @@ Kayit coz(std::string_view bayt, const std::string& ad, Butce& butce) {
 
     Kayit k;
     const std::uint16_t surum = o.u16();
-    if (surum < 1 || surum > KAYIT_SURUMU)
-        throw KayitHatasi(ad + ": kayıt sürümü " + std::to_string(surum) + "; bu oyun 1–" +
-                          std::to_string(KAYIT_SURUMU) + " sürümlerini okur");
+    if (surum < KAYIT_ILK_SURUM || surum > KAYIT_SURUMU)
+        throw KayitHatasi(ad + ": kayıt sürümü " + std::to_string(surum) + "; bu oyun " +
+                          std::to_string(KAYIT_ILK_SURUM) + "–" + std::to_string(KAYIT_SURUMU) +
+                          " sürümlerini okur");
     k.baslik.rastgele_tohum = o.u32();
     k.baslik.soru_tohumu = o.u32();
     k.baslik.genislik = o.boyut();
     k.baslik.yukseklik = o.boyut();
     k.baslik.tam_ekran = o.mantik();
+    if (surum >= KAYIT_YARDIMLI) {
+        k.baslik.ilerleme = o.u8();
+        if (k.baslik.ilerleme < 1 || k.baslik.ilerleme > BOLUM_SAYISI)
+            o.bozuk("geçersiz bölüm " + std::to_string(k.baslik.ilerleme));
+        k.baslik.yardim = o.yardim();
+        for (auto* liste : {&k.baslik.rekorlar.normal, &k.baslik.rekorlar.yardimli})
+            for (int& r : *liste) {
+                const std::uint32_t v = o.u32();
+                if (v > static_cast<std::uint32_t>(EN_UZUN_REKOR)) o.bozuk("geçersiz rekor " + std::to_string(v));
+                r = static_cast<int>(v);
+            }
+    }
 
     std::uint64_t partiler = 0;
     // A file that stops between records is a run that never ended cleanly: whatever it
@@ -383,6 +415,10 @@ Kayit coz(std::string_view bayt, const std::string& ad, Butce& butce) {
                     oge.ekran.yukseklik = o.boyut();
                     oge.ekran.tam_ekran = o.mantik();
                     oge.ekran.hata = o.mantik();
+                    break;
+                case KayitOgesi::yardim:
+                    if (surum < KAYIT_YARDIMLI) o.bozuk("bilinmeyen kayıt türü " + std::to_string(tur));
+                    oge.yardimlar = o.yardim();
                     break;
                 default: o.bozuk("bilinmeyen kayıt türü " + std::to_string(tur));
             }

@@ -34,11 +34,12 @@ const std::vector<KumandaEslemi> KUMANDA_ESLEMLERI = {
     her_yerde(eksen(SDL_CONTROLLER_AXIS_LEFTY, +1), SDLK_DOWN),
     // Face buttons: on the question screen they answer A to D. On the end of a level
     // each shown button has one: A goes on (2), X plays again (1), Y goes back to the
-    // start (3, after the last level). A on the title starts, as players press it to; Y
-    // opens the settings (A) on the title and in the pause box.
+    // start (3, after the last level). A on the title starts, as players press it to; X
+    // continues where the player got to (C); Y opens the settings (A) on the title and in
+    // the pause box.
     {dugme(SDL_CONTROLLER_BUTTON_A), {SDLK_RETURN, SDLK_UP, SDLK_2, SDLK_a, SDLK_UP, SDLK_RETURN}},
     {dugme(SDL_CONTROLLER_BUTTON_B), {SDLK_k, SDLK_k, SDLK_k, SDLK_b, SDLK_k, SDLK_ESCAPE}},
-    {dugme(SDL_CONTROLLER_BUTTON_X), {SDLK_j, SDLK_j, SDLK_1, SDLK_c, SDLK_j, YOK}},
+    {dugme(SDL_CONTROLLER_BUTTON_X), {SDLK_c, SDLK_j, SDLK_1, SDLK_c, SDLK_j, YOK}},
     {dugme(SDL_CONTROLLER_BUTTON_Y), {SDLK_a, SDLK_l, SDLK_3, SDLK_d, SDLK_a, YOK}},
     oyun_tusu(dugme(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), SDLK_s),
     oyun_tusu(dugme(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), SDLK_e),
@@ -49,7 +50,8 @@ const std::vector<KumandaEslemi> KUMANDA_ESLEMLERI = {
     // The right stick throws the special weapons (up is y < 0), one per push: see
     // sag_cubuklari_coz.
     oyun_tusu(eksen(SDL_CONTROLLER_AXIS_RIGHTY, -1), SDLK_d),
-    oyun_tusu(eksen(SDL_CONTROLLER_AXIS_RIGHTX, +1), SDLK_c),
+    // Not on the title, where C continues: only X does that.
+    {eksen(SDL_CONTROLLER_AXIS_RIGHTX, +1), {YOK, SDLK_c, SDLK_c, YOK, SDLK_c, YOK}},
     oyun_tusu(eksen(SDL_CONTROLLER_AXIS_RIGHTX, -1), SDLK_r),
     oyun_tusu(eksen(SDL_CONTROLLER_AXIS_RIGHTY, +1), SDLK_m),
     {dugme(SDL_CONTROLLER_BUTTON_START), {SDLK_RETURN, SDLK_p, SDLK_1, YOK, SDLK_p, YOK}},

@@ -61,7 +61,6 @@ Uint64 KareRitmi::hedef(Uint64 simdi, int fps) {
 }
 
 namespace {
-constexpr double PERIYOT_MS = 1000.0 / FPS;
 // A step is due at the first animation frame that is at most this early: the browser's
 // frames come on the display's beat, a few tenths of a millisecond either side of ours.
 constexpr double ERKEN_PAYI_MS = 2.0;
@@ -69,15 +68,16 @@ constexpr double ERKEN_PAYI_MS = 2.0;
 constexpr double EN_FAZLA_GECIKME_ADIMI = 4.0;
 }  // namespace
 
-bool AnimasyonRitmi::adim_var(double t) {
+bool AnimasyonRitmi::adim_var(double t, int hiz) {
+    const double periyot = 1000.0 / hiz;
     if (t != kare_ani_) {
         if (t < sonraki_ - ERKEN_PAYI_MS) return false;  // a faster display: not ours yet
-        if (kare_ani_ < 0 || t > sonraki_ + EN_FAZLA_GECIKME_ADIMI * PERIYOT_MS) sonraki_ = t;
+        if (kare_ani_ < 0 || t > sonraki_ + EN_FAZLA_GECIKME_ADIMI * periyot) sonraki_ = t;
         kare_ani_ = t;
     } else if (t < sonraki_ - ERKEN_PAYI_MS) {
         return false;  // every step due in this frame has run
     }
-    sonraki_ += PERIYOT_MS;
+    sonraki_ += periyot;
     return true;
 }
 

@@ -55,16 +55,17 @@ private:
     bool basladi_ = false;
 };
 
-// The page's beat: play moves FPS steps a second of the browser's clock, whatever the
-// display's rate. A step runs in the animation frame it falls due in, so a 30 Hz display
+// The page's beat: play moves FPS steps a second of the browser's clock (fewer at a slower
+// game speed), whatever the display's rate. A step runs in the animation frame it falls due in, so a 30 Hz display
 // takes two steps in each frame and a 144 Hz one a step on every frame that is due (two or
 // three display frames apart, in turn). After a stall of more than a few steps (a hidden
 // tab, a busy machine) a fresh beat starts rather than a race through the missed steps.
 class AnimasyonRitmi {
 public:
     // Whether a step is due in the animation frame of time `t` (ms), counting it when it
-    // is. Asked again with the same `t` after each step, until it says no.
-    bool adim_var(double t);
+    // is, at `hiz` steps a second. Asked again with the same `t` after each step, until it
+    // says no.
+    bool adim_var(double t, int hiz = FPS);
 
 private:
     double sonraki_ = 0;    // when the next step falls due

@@ -123,6 +123,13 @@ public:
     // A change waits to be written (another copy held the file).
     bool yazilacak_var() const { return bekliyor_; }
 
+    // Progress, assists and times, changed by `degistir` and saved as the volumes are.
+    template <class F>
+    void oyun_ayarlarini_degistir(F&& degistir) {
+        degistir(ayarlar_);
+        kaydet();
+    }
+
     const Ayarlar& ayarlar() const { return ayarlar_; }
     bool sessiz() const { return ayarlar_.sessiz || gecici_sessiz_; }
     SesGostergesi& gosterge() { return gosterge_; }

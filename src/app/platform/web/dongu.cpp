@@ -116,7 +116,7 @@ void calistir(double t) {
                 return;
             case AdimArasi::hemen: break;
             case AdimArasi::kare:
-                if (!dongu.ritim.adim_var(t)) return kare_iste();
+                if (!dongu.ritim.adim_var(t, dongu.ara.kare_hizi)) return kare_iste();
                 kareyi_kaydet(t);
                 break;
             case AdimArasi::olay:

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ekranlar/oyun.h"
 #include "app/girdi/tus_baglari.h"
 #include "app/platform/tarayici.h"
 
@@ -66,6 +67,12 @@ EMSCRIPTEN_KEEPALIVE int velkaran_sahne() { return baglanan ? static_cast<int>(b
 // The page laid the canvas out anew: one pixel of the frame is `css` CSS px now.
 EMSCRIPTEN_KEEPALIVE void velkaran_olcek(double css) {
     if (css > 0) olcek = css;
+}
+
+// Whether a tap at height `y` (the game's pixels) on the title falls on "C : Devam": that
+// tap continues where the player got to, any other starts level 1.
+EMSCRIPTEN_KEEPALIVE int velkaran_devam_dokunmasi(int y) {
+    return baglanan && baglanan->sahne == Sahne::baslik && devam_bolumu(*baglanan) > 1 && devam_satirinda(y) ? 1 : 0;
 }
 }
 
