@@ -44,3 +44,8 @@ if(TARGET seviye_bench)
   set_property(TARGET seviye_bench APPEND PROPERTY LINK_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/bench/islemci_saati_web.js")
   set_target_properties(seviye_bench PROPERTIES SUFFIX ".js")
 endif()
+
+# The presenter compares each picture with the last one row by row: folded as SIMD it reads
+# a 1200 x 600 picture in a fraction of a millisecond (FreeType is built with it already, so
+# the page asks nothing more of the browser).
+set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/src/app/platform/web/sunum.cpp PROPERTIES COMPILE_OPTIONS -msimd128)

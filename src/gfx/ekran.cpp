@@ -605,7 +605,10 @@ void Ekran::yazi_ortala(std::string_view metin, int nominal, Renk r, double cx, 
 void Ekran::goster() {
     if (kaplama_) kaplama_->ustune_ciz(*this);
     if (cizici_) cizici_->bosalt();
-    if (pencere_) SDL_UpdateWindowSurface(pencere_);
+    if (sunucu_)
+        sunucu_->sun(yuzey_);
+    else if (pencere_)
+        SDL_UpdateWindowSurface(pencere_);
     if (kaplama_) kaplama_->geri_al(*this);
 }
 

@@ -85,6 +85,15 @@ public:
     virtual void geri_al(Ekran& ekran) = 0;
 };
 
+// Where a finished picture goes when the window is not SDL's to update: a platform that
+// shows it its own way (the page, through one texture upload on the GPU). It gets the
+// surface as drawn, overlays included, and must not keep it past the call.
+class Sunucu {
+public:
+    virtual ~Sunucu() = default;
+    virtual void sun(SDL_Surface* yuzey) = 0;
+};
+
 // A drawing that never changes, drawn around (x, y). Used as a stamp (see Ekran::kalip).
 using KalipCizimi = void (*)(Ekran& ekran, int x, int y);
 
@@ -148,6 +157,8 @@ public:
     void goster();
     // Null: nothing over the picture.
     void kaplama_bagla(Kaplama* k) { kaplama_ = k; }
+    // Null: goster() updates the window through SDL.
+    void sunucu_bagla(Sunucu* s) { sunucu_ = s; }
     // For tests: the colour at a pixel after everything drawn so far.
     Renk piksel(int x, int y);
     std::size_t onbellek_boyutu() const { return onbellek_.size(); }
@@ -189,6 +200,7 @@ private:
     SDL_Window* pencere_;
     SekilCizici* cizici_ = nullptr;
     Kaplama* kaplama_ = nullptr;
+    Sunucu* sunucu_ = nullptr;
     Uint32 renk_ = 0;
     bool kilitli_ = false;
     // Scratch kept between calls, so that a steady frame allocates nothing.

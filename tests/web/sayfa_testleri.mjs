@@ -57,7 +57,7 @@ function sanalSaat() {
     // The knight's box on the canvas: its white-gold figure's extent, or null.
     sovalye() {
       const c = document.getElementById("canvas");
-      const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+      const d = Module.velkaranPikseller(0, 0, c.width, c.height);
       let x0 = -1, y0 = -1;
       for (let i = 0, p = 0; i < d.length; i += 4, ++p)
         if (d[i] === 245 && d[i + 1] === 245 && d[i + 2] === 220) {
@@ -88,8 +88,8 @@ export async function sayfaTestleri(t) {
       const son = Date.now() + 30000;
       for (;;) {
         const r = await cdp.send("Runtime.evaluate", { returnByValue: true, expression: `(() => {
-          if (!window.Module || !Module.calledRun) return false;
-          const d = document.getElementById("canvas").getContext("2d").getImageData(5, 505, 1, 1).data;
+          if (!window.Module || !Module.velkaranPikseller) return false;
+          const d = Module.velkaranPikseller(5, 505, 1, 1);
           return d[0] === 135 && d[1] === 206 && d[2] === 250; })()` });
         if (r.result.value) break;
         if (Date.now() > son) await basarisiz("dokunulmamış sayfada başlık gelmedi");
@@ -522,8 +522,8 @@ export async function sayfaTestleri(t) {
     const cerceve = await (await sayfa.waitForSelector("iframe")).contentFrame();
     const cerceveBaslik = () => cerceve.evaluate(() => {
       const c = document.getElementById("canvas");
-      if (!c || c.width !== 1200 || c.height !== 600) return false;
-      const d = c.getContext("2d").getImageData(5, 505, 1, 1).data;
+      if (!c || c.width !== 1200 || c.height !== 600 || !window.Module || !Module.velkaranPikseller) return false;
+      const d = Module.velkaranPikseller(5, 505, 1, 1);
       return d[0] === 135 && d[1] === 206 && d[2] === 250;
     }).catch(() => false);
     await bekle("çerçevede başlık", cerceveBaslik);

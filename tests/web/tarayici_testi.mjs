@@ -13,12 +13,12 @@
 // OLCUM.json receives the figures measured on the way: time from page load to the title,
 // the frame period in play, the file sizes. WEB_EKRAN_GORUNTUSU=file.png keeps a picture of
 // the page on its title screen.
-import { createServer } from "node:http";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { extname, join, normalize } from "node:path";
+import { join } from "node:path";
 import puppeteer from "puppeteer-core";
 import { sayfaTestleri } from "./sayfa_testleri.mjs";
+import { sunucuAc } from "./sunucu.mjs";
 
 const [klasor, ppmYolu, olcumYolu] = process.argv.slice(2);
 if (!klasor || !ppmYolu) {
@@ -33,56 +33,10 @@ const GOK = [135, 206, 250], SERIT = [139, 69, 19], ZEMIN = [34, 139, 34], SIYAH
 const BASLIK_KIRMIZI = [139, 0, 0], SORU_ARKA = [20, 20, 30], SORU_PANEL = [40, 40, 70];
 const GOVDE = [245, 245, 220], YESIL_DUGME = [50, 150, 50], ILERI_DUGME = [150, 50, 50];
 
-// ---- the folder, served as any static host would
-// (with the build's .br and .gz where the browser takes them, as the README says to), and
-// a page that frames the game as a games portal does, without the right to go full screen.
-const TURLER = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".data": "application/octet-stream", ".webmanifest": "application/manifest+json", ".svg": "image/svg+xml",
-  ".png": "image/png" };
+// ---- the folder, served as any static host would (tests/web/sunucu.mjs), and a page that
+// frames the game as a games portal does, without the right to go full screen.
 const CERCEVE = '<!doctype html><title>Portal</title><link rel="icon" href="data:,"><iframe src="/" width="1240" height="700" allow="fullscreen \'none\'"></iframe>';
-const sunucu = createServer((istek, yanit) => {
-  const ad = normalize(decodeURIComponent(new URL(istek.url, "http://yerel").pathname)).replace(/^(\.\.[/\\])+/, "");
-  if (ad === "/cerceve.html") {
-    yanit.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
-    yanit.end(CERCEVE);
-    return;
-  }
-  const yol = join(klasor, ad.endsWith("/") ? ad + "index.html" : ad);
-  const kabul = String(istek.headers["accept-encoding"] || "");
-  const basliklar = { "Content-Type": TURLER[extname(yol)] || "application/octet-stream", "Vary": "Accept-Encoding",
-    "Cache-Control": "no-cache" };
-  let dosya = yol;
-  for (const [kodlama, uzanti] of [["br", ".br"], ["gzip", ".gz"]]) {
-    if (kabul.includes(kodlama) && existsSync(yol + uzanti)) {
-      dosya = yol + uzanti;
-      basliklar["Content-Encoding"] = kodlama;
-      break;
-    }
-  }
-  try {
-    // A validator, as static hosts send one: a browser that has the file asks whether it
-    // changed and is told it did not (304), with no body.
-    const d = statSync(dosya);
-    basliklar.ETag = `"${d.size.toString(16)}-${Math.floor(d.mtimeMs).toString(16)}"`;
-    if (istek.headers["if-none-match"] === basliklar.ETag) {
-      yanit.writeHead(304, basliklar);
-      yanit.end();
-      return;
-    }
-    const govde = readFileSync(dosya);
-    yanit.writeHead(200, basliklar);
-    yanit.end(govde);
-    const [n, b] = gonderilen.get(ad) || [0, 0];
-    gonderilen.set(ad, [n + 1, b + govde.length]);
-  } catch {
-    yanit.writeHead(404);
-    yanit.end();
-  }
-});
-// Every body sent, by path: how many times and how many bytes (the first visit's count).
-const gonderilen = new Map();
-await new Promise((tamam) => sunucu.listen(0, "127.0.0.1", tamam));
-const adres = `http://127.0.0.1:${sunucu.address().port}/`;
+const { sunucu, adres, gonderilen } = await sunucuAc(klasor, { "/cerceve.html": CERCEVE });
 
 const profil = mkdtempSync(join(tmpdir(), "velkaran-chromium-"));
 const args = [
@@ -138,9 +92,10 @@ let sayfa = await sayfaAc();
 // Colours at a few points of the canvas, in one go.
 async function renkler(noktalar) {
   return sayfa.evaluate((noktalar) => {
-    const c = document.getElementById("canvas");
-    const ctx = c.getContext("2d");
-    return noktalar.map(([x, y]) => Array.from(ctx.getImageData(x, y, 1, 1).data.slice(0, 3)));
+    // Read through the page's own reader, whichever way it draws (a 2D context asked for
+    // here would take the canvas from WebGL before the game starts).
+    if (!window.Module || !Module.velkaranPikseller) return noktalar.map(() => [-1, -1, -1]);
+    return noktalar.map(([x, y]) => Array.from(Module.velkaranPikseller(x, y, 1, 1).slice(0, 3)));
   }, noktalar);
 }
 async function renklerUyar(...kosullar) { // x, y, colour, x, y, colour...
@@ -152,8 +107,9 @@ async function renklerUyar(...kosullar) { // x, y, colour, x, y, colour...
 // The first x on row y with the colour, or -1.
 async function satirdaIlkX(y, renk) {
   return sayfa.evaluate((y, renk) => {
+    if (!window.Module || !Module.velkaranPikseller) return -1;
     const c = document.getElementById("canvas");
-    const d = c.getContext("2d").getImageData(0, y, c.width, 1).data;
+    const d = Module.velkaranPikseller(0, y, c.width, 1);
     for (let x = 0; x < c.width; ++x)
       if (d[4 * x] === renk[0] && d[4 * x + 1] === renk[1] && d[4 * x + 2] === renk[2]) return x;
     return -1;
@@ -251,10 +207,9 @@ await sayfa.goto(adres + (process.env.WEB_SES_TAMPONU ? `?tampon=${process.env.W
   { waitUntil: "domcontentloaded" });
 // Polled in the page on every animation frame: the moment the title is on the canvas.
 const baslikMs = await sayfa.evaluate((gok, sure) => new Promise((tamam) => {
-  const c = document.getElementById("canvas");
   const son = performance.now() + sure;
   (function bak() {
-    const d = c.getContext("2d").getImageData(5, 505, 1, 1).data;
+    const d = window.Module && Module.velkaranPikseller ? Module.velkaranPikseller(5, 505, 1, 1) : [0, 0, 0];
     if ((d[0] === gok[0] && d[1] === gok[1] && d[2] === gok[2]) || performance.now() > son) tamam(performance.now());
     else requestAnimationFrame(bak);
   })();
@@ -263,7 +218,7 @@ await bekle("başlık ekranı", baslikEkrani);
 olcum.baslik_ms = Math.round(baslikMs);
 console.log(`   sayfanın açılışından başlığa ${olcum.baslik_ms} ms`);
 
-// The canvas against a frame of the Linux build, pixel for pixel.
+// The canvas, read back as the page shows it, against a frame of the Linux build, pixel for pixel.
 async function kareAyni(ppmYolu) {
   const ppm = readFileSync(ppmYolu);
   // P6\n1200 600\n255\n
@@ -275,7 +230,7 @@ async function kareAyni(ppmYolu) {
   if (tg !== g || th !== h) await basarisiz(`tuval ${tg}x${th}, Linux karesi ${g}x${h}`);
   const b64 = await sayfa.evaluate(() => {
     const c = document.getElementById("canvas");
-    const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    const d = Module.velkaranPikseller(0, 0, c.width, c.height);
     let s = "";
     for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
     return btoa(s);
@@ -292,10 +247,34 @@ async function kareAyni(ppmYolu) {
     }
   }
   if (farkli) await basarisiz(`${farkli} piksel farklı; ilkleri: ${ilkler.join("; ")}`);
-  console.log(`   ${g}x${h} piksel aynı`);
+  console.log(`   ${g}x${h} piksel aynı (${await sayfa.evaluate(() => Module.velkaranCizim)})`);
 }
+
 adim("başlık karesi Linux'unkiyle piksel piksel aynı");
 await kareAyni(ppmYolu);
+
+// Headless chromium's GPU is software, so the page draws in 2D on its own; the way a phone
+// draws is asked for by name here.
+adim("WebGL ile (?cizim=webgl): aynı başlık karesi; oyunda adım başına en çok bir doku yüklemesi");
+{
+  const ana = sayfa;
+  sayfa = await sayfaAc();
+  await sayfa.goto(adres + "?cizim=webgl", { waitUntil: "domcontentloaded" });
+  await bekle("başlık ekranı", baslikEkrani);
+  const cizim = await sayfa.evaluate(() => Module.velkaranCizim);
+  if (!/^webgl/.test(cizim)) await basarisiz(`?cizim=webgl ile sayfa ${cizim} ile çiziyor`);
+  await kareAyni(ppmYolu);
+  await sayfa.focus("#canvas");
+  await tus("Enter");
+  await bekle("bölüm 1 ve şövalye", sovalyeGorunur);
+  const [y0, k0] = await sayfa.evaluate(() => [Module.velkaranYuklemeler, Module.velkaranKareler.length]);
+  await uyku(1000);
+  const [y1, k1] = await sayfa.evaluate(() => [Module.velkaranYuklemeler, Module.velkaranKareler.length]);
+  console.log(`   ${k1 - k0} adımda ${y1 - y0} doku yüklemesi`);
+  if (y1 - y0 < 1 || y1 - y0 > k1 - k0) await basarisiz(`${k1 - k0} adımda ${y1 - y0} doku yüklemesi`);
+  await sayfa.close();
+  sayfa = ana;
+}
 // The README's picture of the page.
 if (process.env.WEB_EKRAN_GORUNTUSU) await sayfa.screenshot({ path: process.env.WEB_EKRAN_GORUNTUSU });
 
@@ -331,8 +310,33 @@ for (const t of ["e", "c", "r", "m", "u", "x", "w"]) await tus(t);
 await sayfa.keyboard.down("t");
 await sayfa.keyboard.down("y");
 await sayfa.evaluate(() => { Module.velkaranKareler = []; window.velkaranSes.cagri = window.velkaranSes.gec = 0; });
-await uyku(3000);
+// The main thread's time in this scene: all its tasks (the steps, the audio callbacks, the
+// browser's own work on the thread), per step taken.
+const anaIs = async (sure) => {
+  const [m0, y0, k0] = [await sayfa.metrics(), ...(await sayfa.evaluate(() => [Module.velkaranYuklemeler, Module.velkaranKareler.length]))];
+  await uyku(sure);
+  const [m1, y1, k1] = [await sayfa.metrics(), ...(await sayfa.evaluate(() => [Module.velkaranYuklemeler, Module.velkaranKareler.length]))];
+  return { adim: k1 - k0, yukleme: y1 - y0, ms_adim: (1000 * (m1.TaskDuration - m0.TaskDuration)) / Math.max(k1 - k0, 1),
+    adim_saniyede: (1000 * (k1 - k0)) / sure };
+};
+const oyunIsi = await anaIs(3000);
 const kareler = await sayfa.evaluate(() => Module.velkaranKareler.slice());
+olcum.oyun_ana_is_ms_adim = +oyunIsi.ms_adim.toFixed(2);
+console.log(`   ana iş parçacığı adım başına ${oyunIsi.ms_adim.toFixed(2)} ms; ${oyunIsi.adim} adımda ${oyunIsi.yukleme} doku yüklemesi`);
+// One upload a step at most, and play does reach the canvas.
+if (oyunIsi.yukleme < 1 || oyunIsi.yukleme > oyunIsi.adim)
+  await basarisiz(`${oyunIsi.adim} adımda ${oyunIsi.yukleme} doku yüklemesi`);
+if (olcumYolu) {
+  // A phone's processor, as Lighthouse takes one: the page's thread four times slower.
+  const cdp = await sayfa.createCDPSession();
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  await uyku(500);
+  const yavas = await anaIs(5000);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+  await cdp.detach();
+  olcum.yavas4 = { adim_saniyede: +yavas.adim_saniyede.toFixed(1), ms_adim: +yavas.ms_adim.toFixed(2) };
+  console.log(`   işlemci 4 kat yavaş: saniyede ${olcum.yavas4.adim_saniyede} adım, ana iş parçacığı adım başına ${olcum.yavas4.ms_adim} ms`);
+}
 olcum.ses = await sayfa.evaluate(() => ({ ...window.velkaranSes, tampon: Module.SDL2 && Module.SDL2.audio &&
   Module.SDL2.audio.scriptProcessorNode ? Module.SDL2.audio.scriptProcessorNode.bufferSize : 0,
   hiz: Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.sampleRate : 0,
@@ -358,6 +362,17 @@ await sayfa.keyboard.up("y");
 adim("D: nükleer bomba, bölüm kazanıldı");
 await tus("d");
 await bekle("bölüm sonu ekranı, \"2 - SONRAKİ BÖLÜM\"", bolumSonuIleri);
+{
+  // The end screen is drawn again every step, the same picture each time: after the step
+  // that first showed it, nothing more reaches the GPU.
+  await uyku(200);
+  const [y0, k0] = await sayfa.evaluate(() => [Module.velkaranYuklemeler, Module.velkaranKareler.length]);
+  await uyku(1000);
+  const [y1, k1] = await sayfa.evaluate(() => [Module.velkaranYuklemeler, Module.velkaranKareler.length]);
+  console.log(`   bölüm sonunda 1 s: ${k1 - k0} adım, ${y1 - y0} doku yüklemesi`);
+  if (k1 - k0 < 5) await basarisiz(`bölüm sonu ekranı adım atmıyor (${k1 - k0})`);
+  if (y1 !== y0) await basarisiz(`değişmeyen bölüm sonu ekranı ${y1 - y0} kez yüklendi`);
+}
 
 adim("2: soru, ESC ile bırakılır; geçiş; ikinci soru, ESC; bölüm 2");
 await tus("2");
@@ -429,6 +444,7 @@ await bekle("yeniden başlatılan sayfada başlık ekranı", baslikEkrani);
   const m0 = await sayfa.metrics();
   const s0 = tarayiciIslemci();
   const k0 = await sayfa.evaluate(() => window.velkaranKareIstegi);
+  const y0 = await sayfa.evaluate(() => Module.velkaranYuklemeler);
   const t0 = Date.now();
   await uyku(3000);
   const m1 = await sayfa.metrics();
@@ -436,8 +452,26 @@ await bekle("yeniden başlatılan sayfada başlık ekranı", baslikEkrani);
   olcum.baslik_islemci_yuzde = +((100 * (m1.TaskDuration - m0.TaskDuration)) / sure).toFixed(2);
   olcum.baslik_tum_surecler_yuzde = +((tarayiciIslemci() - s0) / sure).toFixed(2);
   olcum.baslik_kare_istegi_saniyede = +(((await sayfa.evaluate(() => window.velkaranKareIstegi)) - k0) / sure).toFixed(1);
+  const yukleme = (await sayfa.evaluate(() => Module.velkaranYuklemeler)) - y0;
   console.log(`   başlıkta boşta: sayfanın ana iş parçacığı çekirdeğin %${olcum.baslik_islemci_yuzde}'i, ` +
-    `tarayıcının bütün süreçleri %${olcum.baslik_tum_surecler_yuzde}'i; saniyede ${olcum.baslik_kare_istegi_saniyede} kare isteği`);
+    `tarayıcının bütün süreçleri %${olcum.baslik_tum_surecler_yuzde}'i; saniyede ${olcum.baslik_kare_istegi_saniyede} kare isteği, ` +
+    `${yukleme} doku yüklemesi`);
+  // Counts, not speeds: they hold on a busy machine. A title at rest asks for no frame and
+  // puts nothing on the GPU.
+  if (olcum.baslik_kare_istegi_saniyede !== 0 || yukleme !== 0)
+    await basarisiz(`boştaki başlık ${olcum.baslik_kare_istegi_saniyede} kare istedi, ${yukleme} kez doku yükledi`);
+  if (olcumYolu) {
+    // The same title before a player's first key: a browser starts no sound before one, so
+    // the music is not made yet (here the test's browser starts it at once: held).
+    await sayfa.evaluate(() => Module.SDL2.audioContext.suspend());
+    await uyku(1000);
+    const s1 = tarayiciIslemci();
+    const t1 = Date.now();
+    await uyku(5000);
+    olcum.baslik_sessiz_tum_surecler_yuzde = +((tarayiciIslemci() - s1) / ((Date.now() - t1) / 1000)).toFixed(2);
+    await sayfa.evaluate(() => Module.SDL2.audioContext.resume());
+    console.log(`   ses başlamadan: tarayıcının bütün süreçleri %${olcum.baslik_sessiz_tum_surecler_yuzde}'i`);
+  }
 }
 
 adim("A: AYARLAR sayfada da; müziği bir adım kısmak sayfanın deposuna yazılır, yeniden yüklemede kalır");

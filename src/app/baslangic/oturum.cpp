@@ -26,6 +26,7 @@
 #include "app/girdi/sinyal.h"
 #include "app/girdi/tus_baglari.h"
 #include "app/platform/platform.h"
+#include "app/platform/sunum.h"
 #include "app/platform/tarayici.h"
 #include "app/ses/ses_calar.h"
 #include "app/ses/ses_denetimi.h"
@@ -82,6 +83,8 @@ struct Oturum::Oyun {
     struct TekrarsizTuslar {
         TekrarsizTuslar() { tus_tekrarlarini_kapat(); }
     } tekrarsiz_tuslar;
+    // How the picture reaches the screen: SDL's window update, or the page's GPU.
+    std::unique_ptr<Sunucu> sunucu{pencere_sunucusu(pencere.sdl())};
     Ekran ekran;
     PencereGirdisi sdl_girdi;
     DurdurmaGirdisi durdurma{sdl_girdi};
@@ -104,6 +107,7 @@ Oturum::Oyun::Oyun(On& on)
     : ekran(pencere.yuzey(), yazilar, pencere.sdl()),
       sdl_girdi(pencere.sdl()),
       ceviri(durdurma, on.baglar) {
+    ekran.sunucu_bagla(sunucu.get());
     ses.muzik_baglami_bagla([this](const MuzikBaglami& b) { muzik.baglam(b); });
     on.baglar.ekrana_yay();
     on.baglar.kumandaya_yay(kumanda);

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include "app/platform/web/sunum_web.h"
 #include "ortak/ortak.h"
 
 extern "C" {
@@ -10,6 +11,7 @@ extern "C" {
 // full-screen switch does after the game has drawn the new size. A desktop says the same
 // with an expose event, and every screen of the game draws itself again on one.
 EMSCRIPTEN_KEEPALIVE void velkaran_yeniden_ciz() {
+    tuval_bosaldi();
     SDL_Window* pencere = SDL_GetKeyboardFocus();
     if (!pencere) pencere = SDL_GetWindowFromID(1);
     if (!pencere) return;
