@@ -32,7 +32,7 @@ public:
     bool olay_bekle(int ms) override;
 
 private:
-    int baglanti_ = -1;  // the display connection a wait sleeps on, where there is one
+    [[maybe_unused]] int baglanti_ = -1;  // the display connection a wait sleeps on, where there is one
 };
 
 // The frame rhythm apart from the waiting, on a counter of `frekans` ticks a second:
